@@ -1,0 +1,1 @@
+#include "formfile/extended.h"

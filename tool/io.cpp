@@ -1,0 +1,57 @@
+#include "io.h"
+
+#include "formfile/exception.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace tool {
+
+std::string readInput(const std::string& path)
+{
+    if (path == "-") {
+        std::cin >> std::noskipws;
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw formfile::Exception("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeOutput(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path == "-") {
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        if (!std::cout) throw formfile::Exception("Cannot write to standard output");
+        return;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out) out.close();
+    if (!out) throw formfile::Exception("Cannot create file \"" + path + "\". " + std::strerror(errno));
+}
+
+OutputArgs parseOutputArgs(const std::vector<std::string>& args)
+{
+    OutputArgs parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "-o" || word == "--output") {
+            if (i + 1 == args.size()) throw UsageError{word + " needs a file name"};
+            parsed.output = args[++i];
+        } else if (word.size() > 1 && word[0] == '-') {
+            throw UsageError{"unknown option " + word};
+        } else {
+            parsed.positional.push_back(word);
+        }
+    }
+    return parsed;
+}
+
+} // namespace tool

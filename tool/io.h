@@ -1,0 +1,31 @@
+#pragma once
+// File and stream helpers of the tool: whole-file input, all-or-nothing output.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tool {
+
+/// A usage error: main prints the message and the help hint, and exits 2.
+struct UsageError {
+    std::string message;
+};
+
+/// The whole content of a file, or of standard input for "-". Throws the platform's
+/// file-open error when it cannot be read.
+std::string readInput(const std::string& path);
+
+/// Writes bytes to the file (replacing it) or, for an empty path or "-", to standard output.
+void writeOutput(const std::string& path, std::string_view bytes);
+
+/// Splits "-o OUT" (or "--output OUT") off the arguments; the remaining words go to
+/// `positional`. Unknown options are usage errors.
+struct OutputArgs {
+    std::vector<std::string> positional;
+    std::string output;
+};
+OutputArgs parseOutputArgs(const std::vector<std::string>& args);
+
+} // namespace tool
