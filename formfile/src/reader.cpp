@@ -1,0 +1,431 @@
+#include "formfile/reader.h"
+
+#include "formfile/textcodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace formfile {
+
+void throwStreamReadError() { throw EReadError(std::string(msg::StreamReadError)); }
+void throwInvalidPropertyValue() { throw EReadError(std::string(msg::InvalidPropertyValue)); }
+void throwInvalidStreamFormat() { throw EReadError(std::string(msg::InvalidStreamFormat)); }
+void throwRangeCheckError() { throw ERangeError(std::string(msg::RangeCheckError)); }
+
+namespace {
+
+bool isIntegerTag(std::uint8_t tag) noexcept { return tag == vaInt8 || tag == vaInt16 || tag == vaInt32; }
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+               return fold(x) == fold(y);
+           });
+}
+
+} // namespace
+
+void TReader::ReadSignature()
+{
+    ByteCursor c = m_in;
+    const std::string_view bytes = c.readBytes(FilerSignature.size());
+    if (std::memcmp(bytes.data(), FilerSignature.data(), FilerSignature.size()) != 0) throwInvalidStreamFormat();
+    m_in = c;
+}
+
+void TReader::CheckValue(TValueType expected)
+{
+    const std::size_t start = m_in.position();
+    if (m_in.readByte() == expected) return;
+    m_in.setPosition(start);
+    SkipValue();
+    throwInvalidPropertyValue();
+}
+
+Prefix TReader::ReadPrefix()
+{
+    Prefix prefix;
+    if (m_in.peekByte() < PrefixMarker) return prefix;
+    ByteCursor saved = m_in;
+    prefix.flags = m_in.readByte() & 0x0F;
+    if (prefix.has(ffChildPos)) {
+        try {
+            prefix.childPos = ReadInteger();
+        } catch (...) {
+            m_in = saved;
+            throw;
+        }
+    }
+    return prefix;
+}
+
+std::string_view TReader::readNameBytes()
+{
+    ByteCursor c = m_in;
+    const std::size_t length = c.readByte();
+    const std::string_view bytes = c.readBytes(length);
+    m_in = c;
+    return bytes;
+}
+
+std::string TReader::ReadStr()
+{
+    const std::string_view bytes = readNameBytes();
+    // Names are strict UTF-8: an ill-formed name reads as the empty name.
+    return isWellFormedUtf8(bytes) ? std::string(bytes) : std::string();
+}
+
+std::int64_t TReader::readIntegerPayload(std::uint8_t tag)
+{
+    switch (tag) {
+    case vaInt8: return m_in.readLittleEndian<std::int8_t>();
+    case vaInt16: return m_in.readLittleEndian<std::int16_t>();
+    case vaInt32: return m_in.readLittleEndian<std::int32_t>();
+    case vaInt64: return m_in.readLittleEndian<std::int64_t>();
+    default: throwInvalidPropertyValue();
+    }
+}
+
+std::int32_t TReader::ReadInteger()
+{
+    ByteCursor saved = m_in;
+    const std::uint8_t tag = m_in.peekByte();
+    if (!isIntegerTag(tag)) throwInvalidPropertyValue();
+    m_in.readByte();
+    try {
+        return static_cast<std::int32_t>(readIntegerPayload(tag));
+    } catch (...) {
+        m_in = saved;
+        throw;
+    }
+}
+
+std::int64_t TReader::ReadInt64()
+{
+    const std::uint8_t tag = m_in.peekByte();
+    if (!isIntegerTag(tag) && tag != vaInt64) throwInvalidPropertyValue();
+    ByteCursor saved = m_in;
+    m_in.readByte();
+    try {
+        return readIntegerPayload(tag);
+    } catch (...) {
+        m_in = saved;
+        throw;
+    }
+}
+
+Extended TReader::readExtendedPayload()
+{
+    Extended value;
+    const std::string_view bytes = m_in.readBytes(value.bytes.size());
+    std::memcpy(value.bytes.data(), bytes.data(), value.bytes.size());
+    return value;
+}
+
+Extended TReader::ReadFloat()
+{
+    if (m_in.peekByte() != vaExtended) return Extended::fromDouble(ReadDouble());
+    ByteCursor c = m_in;
+    m_in.readByte();
+    try {
+        return readExtendedPayload();
+    } catch (...) {
+        m_in = c;
+        throw;
+    }
+}
+
+double TReader::ReadDouble()
+{
+    if (m_in.peekByte() != vaDouble) return static_cast<double>(ReadInt64());
+    ByteCursor c = m_in;
+    c.readByte();
+    const double value = c.readLittleEndian<double>();
+    m_in = c;
+    return value;
+}
+
+float TReader::ReadSingle()
+{
+    if (m_in.peekByte() != vaSingle) return static_cast<float>(ReadInt64());
+    ByteCursor c = m_in;
+    c.readByte();
+    const float value = c.readLittleEndian<float>();
+    m_in = c;
+    return value;
+}
+
+std::int64_t TReader::ReadCurrency()
+{
+    if (m_in.peekByte() != vaCurrency) {
+        ByteCursor saved = m_in;
+        std::int64_t amount;
+        if (__builtin_mul_overflow(ReadInt64(), std::int64_t{10000}, &amount)) {
+            m_in = saved;
+            throwRangeCheckError();
+        }
+        return amount;
+    }
+    ByteCursor c = m_in;
+    c.readByte();
+    const auto value = c.readLittleEndian<std::int64_t>();
+    m_in = c;
+    return value;
+}
+
+double TReader::ReadDate()
+{
+    if (m_in.peekByte() != vaDate) return static_cast<double>(ReadInt64());
+    ByteCursor c = m_in;
+    c.readByte();
+    const double value = c.readLittleEndian<double>();
+    m_in = c;
+    return value;
+}
+
+std::string_view TReader::readAnsiPayload(bool longLength)
+{
+    ByteCursor c = m_in;
+    std::size_t length;
+    if (longLength) {
+        const auto n = c.readLittleEndian<std::int32_t>();
+        if (n < 0) throwRangeCheckError();
+        length = static_cast<std::size_t>(n);
+    } else {
+        length = c.readByte();
+    }
+    const std::string_view bytes = c.readBytes(length);
+    m_in = c;
+    return bytes;
+}
+
+std::u16string TReader::readWidePayload()
+{
+    ByteCursor c = m_in;
+    const auto count = c.readLittleEndian<std::int32_t>();
+    if (count < 0) throwRangeCheckError();
+    // The count is checked against the data before anything of its size is allocated.
+    const std::string_view bytes = c.readBytes(2 * static_cast<std::size_t>(count));
+    std::u16string text(static_cast<std::size_t>(count), u'\0');
+    std::memcpy(text.data(), bytes.data(), bytes.size());
+    m_in = c;
+    return text;
+}
+
+std::u16string TReader::readUtf8Payload()
+{
+    const std::string_view bytes = readAnsiPayload(true);
+    // vaUTF8String is strict: ill-formed UTF-8 gives the empty string.
+    auto text = decodeUtf8Strict(bytes);
+    return text ? std::move(*text) : std::u16string();
+}
+
+std::string_view TReader::readBinaryPayload()
+{
+    ByteCursor c = m_in;
+    const auto count = c.readLittleEndian<std::int32_t>();
+    const std::string_view bytes = count > 0 ? c.readBytes(static_cast<std::size_t>(count)) : std::string_view();
+    m_in = c;
+    return bytes;
+}
+
+std::u16string TReader::readStringPayload(std::uint8_t tag)
+{
+    switch (tag) {
+    case vaString: return decodeAnsi(readAnsiPayload(false));
+    case vaLString: return decodeAnsi(readAnsiPayload(true));
+    case vaWString: return readWidePayload();
+    case vaUTF8String: return readUtf8Payload();
+    default: throwInvalidPropertyValue();
+    }
+}
+
+std::u16string TReader::ReadString()
+{
+    const std::uint8_t tag = m_in.peekByte();
+    if (tag != vaString && tag != vaLString && tag != vaWString && tag != vaUTF8String) throwInvalidPropertyValue();
+    ByteCursor saved = m_in;
+    m_in.readByte();
+    try {
+        return readStringPayload(tag);
+    } catch (...) {
+        m_in = saved;
+        throw;
+    }
+}
+
+char16_t TReader::ReadChar()
+{
+    ByteCursor saved = m_in;
+    const std::u16string text = ReadString();
+    // The writer always stores one character; an empty value is refused like a long one.
+    if (text.size() != 1) {
+        m_in = saved;
+        throwInvalidPropertyValue();
+    }
+    return text[0];
+}
+
+std::string TReader::ReadIdent()
+{
+    switch (sevenBitTag(m_in.peekByte())) {
+    case vaIdent: {
+        ByteCursor c = m_in;
+        m_in.readByte();
+        try {
+            return repairUtf8(readNameBytes());
+        } catch (...) {
+            m_in = c;
+            throw;
+        }
+    }
+    case vaFalse: m_in.readByte(); return "False";
+    case vaTrue: m_in.readByte(); return "True";
+    case vaNil: m_in.readByte(); return "nil";
+    case vaNull: m_in.readByte(); return "Null";
+    default: throwInvalidPropertyValue();
+    }
+}
+
+bool TReader::ReadBoolean()
+{
+    const std::uint8_t tag = m_in.peekByte();
+    if (tag != vaFalse && tag != vaTrue) throwInvalidPropertyValue();
+    m_in.readByte();
+    return tag == vaTrue;
+}
+
+std::uint32_t TReader::ReadSet(std::span<const std::string_view> memberNames)
+{
+    std::uint32_t members = 0;
+    bool valid = m_in.readByte() == vaSet;
+    while (valid) {
+        const std::string name = ReadStr();
+        if (name.empty()) return members;
+        const auto found = std::find_if(memberNames.begin(), memberNames.end(),
+                                        [&](std::string_view member) { return equalsIgnoringAsciiCase(member, name); });
+        if (found == memberNames.end()) {
+            valid = false;
+            break;
+        }
+        const auto ordinal = static_cast<std::size_t>(found - memberNames.begin());
+        // A set holds at most 32 members; higher ordinals are dropped.
+        if (ordinal < 32) members |= std::uint32_t{1} << ordinal;
+    }
+    while (!readNameBytes().empty()) {
+    }
+    throwInvalidPropertyValue();
+}
+
+bool TReader::readCollectionItemStart(std::int32_t* index)
+{
+    bool hasIndex = false;
+    if (isIntegerTag(m_in.peekByte())) {
+        const std::int32_t value = ReadInteger();
+        if (index) *index = value;
+        hasIndex = true;
+    }
+    ReadListBegin();
+    return hasIndex;
+}
+
+void TReader::SkipValue() { skipValueAt(0); }
+
+void TReader::skipValueAt(int depth)
+{
+    if (depth >= MaxNestingDepth) throwInvalidStreamFormat();
+    const std::uint8_t tag = m_in.readByte();
+    switch (sevenBitTag(tag)) {
+    case vaNull: case vaFalse: case vaTrue: case vaNil: return;
+    case vaList:
+        while (!EndOfList()) skipValueAt(depth + 1);
+        m_in.readByte();
+        return;
+    case vaInt8: m_in.readBytes(1); return;
+    case vaInt16: m_in.readBytes(2); return;
+    case vaInt32: case vaSingle: m_in.readBytes(4); return;
+    case vaExtended: m_in.readBytes(10); return;
+    case vaInt64: case vaCurrency: case vaDate: case vaDouble: m_in.readBytes(8); return;
+    case vaString: case vaIdent: readNameBytes(); return;
+    case vaLString: case vaUTF8String: readAnsiPayload(true); return;
+    case vaWString: readWidePayload(); return;
+    case vaBinary: readBinaryPayload(); return;
+    case vaSet:
+        while (!readNameBytes().empty()) {
+        }
+        return;
+    case vaCollection:
+        while (!EndOfList()) {
+            if (isIntegerTag(m_in.peekByte())) skipValueAt(depth + 1);
+            // Checked here rather than with CheckValue, whose own skipping would
+            // start over at depth 0.
+            if (m_in.readByte() != vaList) throwInvalidPropertyValue();
+            while (!EndOfList()) {
+                readNameBytes();
+                skipValueAt(depth + 1);
+            }
+            m_in.readByte();
+        }
+        m_in.readByte();
+        return;
+    default:
+        // A byte that is no tag is taken alone.
+        return;
+    }
+}
+
+Variant TReader::ReadVariant()
+{
+    Variant v;
+    const std::uint8_t tag = sevenBitTag(m_in.peekByte());
+    using K = Variant::Kind;
+    switch (tag) {
+    case vaNil: m_in.readByte(); v.kind = K::Empty; return v;
+    case vaNull: m_in.readByte(); v.kind = K::Null; return v;
+    case vaFalse: case vaTrue:
+        m_in.readByte();
+        v.kind = K::Boolean;
+        v.integer = tag == vaTrue;
+        return v;
+    case vaInt8: case vaInt16: case vaInt32: case vaInt64: {
+        ByteCursor saved = m_in;
+        m_in.readByte();
+        try {
+            v.integer = readIntegerPayload(tag);
+        } catch (...) {
+            m_in = saved;
+            throw;
+        }
+        v.kind = tag == vaInt8 ? K::Int8 : tag == vaInt16 ? K::Int16 : tag == vaInt32 ? K::Int32 : K::Int64;
+        return v;
+    }
+    default: break;
+    }
+    ByteCursor saved = m_in;
+    m_in.readByte();
+    try {
+        switch (tag) {
+        case vaExtended: v.kind = K::Double; v.real = static_cast<double>(readExtendedPayload().toLongDouble()); break;
+        case vaDouble: v.kind = K::Double; v.real = m_in.readLittleEndian<double>(); break;
+        case vaSingle: v.kind = K::Double; v.real = m_in.readLittleEndian<float>(); break;
+        case vaCurrency: v.kind = K::Currency; v.integer = m_in.readLittleEndian<std::int64_t>(); break;
+        case vaDate: v.kind = K::Date; v.real = m_in.readLittleEndian<double>(); break;
+        case vaString: case vaLString: v.kind = K::String; v.text = readStringPayload(tag); break;
+        case vaWString: case vaUTF8String: v.kind = K::WideString; v.text = readStringPayload(tag); break;
+        case vaBinary:
+            // A custom variant: its type is named inside the block. This build registers
+            // no custom variant types, so every such value is refused once it is read.
+            readBinaryPayload();
+            throwStreamReadError();
+        default:
+            throwStreamReadError();
+        }
+    } catch (...) {
+        m_in = saved;
+        throw;
+    }
+    return v;
+}
+
+} // namespace formfile
