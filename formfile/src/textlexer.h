@@ -1,0 +1,77 @@
+#pragma once
+// The lexer of the skin compiler: splits a text rendering into tokens. Tokens are
+// spans of the text; their values (string pieces, hexadecimal data) are decoded on
+// request, so lexing allocates nothing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace formfile::compiler {
+
+enum class TokenKind {
+    End,      ///< the end of the text
+    Word,     ///< a name, keyword or identifier: letters, digits, '_', '.', bytes from 0x80
+    Integer,  ///< digits with an optional sign
+    Float,    ///< a number with a fraction, an exponent or a suffix letter
+    String,   ///< adjacent quoted runs and #nnn escapes, with nothing between them
+    Binary,   ///< "{", hexadecimal digits and white space, "}"
+    Equals,
+    Colon,
+    Comma,
+    Plus,
+    OpenBracket,
+    CloseBracket,
+    OpenParen,
+    CloseParen,
+    OpenAngle,
+    CloseAngle,
+    Invalid,  ///< a character that starts no token
+};
+
+struct Token {
+    TokenKind kind = TokenKind::End;
+    std::size_t offset = 0; ///< where the token starts in the text
+    std::string_view text;  ///< the token's bytes; for Float without its suffix letter
+    char suffix = 0;        ///< 's', 'c' or 'd' after a Float, lower case; 0 otherwise
+};
+
+class TextLexer {
+public:
+    /// Starts at the first byte of `text`, past a UTF-8 byte-order mark.
+    explicit TextLexer(std::string_view text);
+
+    /// Reads the next token. Throws ECompileError for a quoted run without its
+    /// closing apostrophe, a bad #nnn escape, bad hexadecimal data or a malformed number.
+    Token next();
+
+    /// True when the whole text is well-formed UTF-8: quoted text and set names are
+    /// then UTF-8, otherwise Windows-1252.
+    bool textIsUtf8() const noexcept { return m_textIsUtf8; }
+
+    /// Appends the UTF-16 text of a String token.
+    void appendString(const Token& token, std::u16string& out) const;
+    /// Appends the bytes of a Binary token's hexadecimal digits.
+    static void appendBinary(const Token& token, std::string& out);
+
+    /// Throws ECompileError "line L, column C: <expected>" for the text offset.
+    [[noreturn]] void fail(std::size_t offset, std::string_view expected) const;
+
+private:
+    Token lexNumber(std::size_t start);
+    Token lexString(std::size_t start);
+    Token lexBinary(std::size_t start);
+    std::size_t skipQuoted(std::size_t pos) const;
+    std::size_t skipEscape(std::size_t pos, char16_t* code) const;
+    void skipSpace() noexcept;
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_bodyStart = 0; ///< after the byte-order mark
+    bool m_textIsUtf8 = true;
+};
+
+/// The letters and digits (and '_', '.', bytes from 0x80) that names are made of.
+bool isWordByte(unsigned char c) noexcept;
+
+} // namespace formfile::compiler
