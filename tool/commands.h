@@ -17,5 +17,6 @@ struct Command {
 };
 
 int runText(const Args& args);
+int runCompile(const Args& args);
 
 } // namespace tool

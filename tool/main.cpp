@@ -15,6 +15,7 @@ namespace {
 // One row per command, in the order the help text lists them.
 constexpr std::array commands = {
     tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText},
+    tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile},
 };
 
 void printHelp(std::ostream& out)
