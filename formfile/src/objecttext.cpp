@@ -27,21 +27,14 @@ constexpr std::array<char, 512> HexPairs = [] {
 
 class TextRenderer {
 public:
-    explicit TextRenderer(std::string_view skin) : m_reader(skin)
-    {
-        // Room for the byte-order mark, filled or dropped at the end.
-        m_out.reserve(skin.size() * 2 + 64);
-        m_out.append(ByteOrderMark.size(), '\0');
-    }
+    explicit TextRenderer(std::string_view skin) : m_reader(skin) { m_out.reserve(skin.size() * 2 + 64); }
 
     std::string render()
     {
         m_reader.ReadSignature();
         renderObject();
-        if (m_utf8Idents)
-            m_out.replace(0, ByteOrderMark.size(), ByteOrderMark);
-        else
-            m_out.erase(0, ByteOrderMark.size());
+        // Names outside ASCII are rare: the mark goes in front only then.
+        if (m_utf8Idents) m_out.insert(0, ByteOrderMark);
         return std::move(m_out);
     }
 
@@ -250,6 +243,8 @@ void TextRenderer::renderBinary()
     m_out += '{';
     enterLevel();
     const bool multiLine = bytes.size() >= static_cast<std::size_t>(BytesPerLine);
+    const std::size_t lines = bytes.size() / BytesPerLine + 1;
+    m_out.reserve(m_out.size() + 2 * bytes.size() + lines * (2 * static_cast<std::size_t>(m_level) + 2) + 2);
     for (std::size_t start = 0; start < bytes.size(); start += BytesPerLine) {
         if (multiLine) newLine();
         const std::size_t end = std::min(bytes.size(), start + BytesPerLine);
