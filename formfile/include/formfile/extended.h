@@ -15,6 +15,11 @@ struct Extended {
     /// The 15-bit biased exponent field.
     std::uint16_t exponentField() const noexcept;
     bool signBit() const noexcept;
+    /// Exponent field all ones with the integer bit and at least one other
+    /// significand bit set.
+    bool isNaN() const noexcept;
+    /// Exponent field all ones and no NaN (pseudo-infinities and pseudo-NaNs included).
+    bool isInfinity() const noexcept;
 
     static Extended fromParts(bool negative, std::uint16_t exponentField, std::uint64_t significand) noexcept;
     /// The exact value of a double or an integer up to 64 bits.
