@@ -313,9 +313,16 @@ std::uint32_t TReader::ReadSet(std::span<const std::string_view> memberNames)
         // A set holds at most 32 members; higher ordinals are dropped.
         if (ordinal < 32) members |= std::uint32_t{1} << ordinal;
     }
-    while (!readNameBytes().empty()) {
-    }
+    skipSetNames();
     throwInvalidPropertyValue();
+}
+
+// Set names end at the first name that reads empty, as the renderer and the form
+// reader see them: an ill-formed name ends the set too.
+void TReader::skipSetNames()
+{
+    while (!ReadStr().empty()) {
+    }
 }
 
 bool TReader::readCollectionItemStart(std::int32_t* index)
@@ -351,10 +358,7 @@ void TReader::skipValueAt(int depth)
     case vaLString: case vaUTF8String: readAnsiPayload(true); return;
     case vaWString: readWidePayload(); return;
     case vaBinary: readBinaryPayload(); return;
-    case vaSet:
-        while (!readNameBytes().empty()) {
-        }
-        return;
+    case vaSet: skipSetNames(); return;
     case vaCollection:
         while (!EndOfList()) {
             if (isIntegerTag(m_in.peekByte())) skipValueAt(depth + 1);

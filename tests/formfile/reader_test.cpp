@@ -246,6 +246,7 @@ TEST(Reader, SkipValueConsumesExactlyOneValue)
         {"wide string counts units", "\x12\x02\x00\x00\x00" "abcd\x09"s, skipValue, "skipped", false, 9},
         {"binary", "\x0A\x02\x00\x00\x00" "ab\x09"s, skipValue, "skipped", false, 7},
         {"set", "\x0B\x01" "a\x02" "bc\x00\x09"s, skipValue, "skipped", false, 7},
+        {"ill-formed set name ends the set", "\x0B\x01\xFF\x01" "a\x00"s, skipValue, "skipped", false, 3},
         {"nested list", "\x01\x02\x01\x01\x06\x01x\x00\x00\x09"s, skipValue, "skipped", false, 9},
         {"collection with an index", "\x0E\x02\x03\x01\x01P\x02\x05\x00\x00\x09"s, skipValue, "skipped", false, 10},
         {"bare tags", "\x0D\x09"s, skipValue, "skipped", false, 1},

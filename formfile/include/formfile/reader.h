@@ -149,6 +149,7 @@ private:
     std::int64_t readIntegerPayload(std::uint8_t tag);
     std::u16string readStringPayload(std::uint8_t tag);
     void skipValueAt(int depth);
+    void skipSetNames();
 
     ByteCursor m_in;
 };
