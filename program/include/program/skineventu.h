@@ -1,0 +1,21 @@
+#pragma once
+// SkinEventU: the event handlers that the program attaches to the components of a
+// loaded skin.
+
+#include "platform/object.h"
+#include "platform/rtti.h"
+
+namespace SkinEventU {
+
+/// The skin's event handlers: class-level methods that run with the class itself as
+/// their context. No instance is ever made.
+class TEvent : public platform::TObject {
+    PLATFORM_CLASS_INFO
+public:
+    TEvent() = delete;
+};
+
+/// The module's public types in declaration order.
+const platform::TypeModule& moduleTypes();
+
+} // namespace SkinEventU
