@@ -18,5 +18,6 @@ struct Command {
 
 int runText(const Args& args);
 int runCompile(const Args& args);
+int runClasses(const Args& args);
 
 } // namespace tool

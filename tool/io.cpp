@@ -1,6 +1,7 @@
 #include "io.h"
 
 #include "formfile/exception.h"
+#include "platform/streams.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,10 +18,9 @@ std::string readInput(const std::string& path)
         std::cin >> std::noskipws;
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw formfile::Exception("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    platform::TMemoryStream stream;
+    stream.LoadFromFile(platform::fromUtf8(path));
+    return std::string(stream.Memory());
 }
 
 void writeOutput(const std::string& path, std::string_view bytes)

@@ -16,6 +16,7 @@ namespace {
 constexpr std::array commands = {
     tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText},
     tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile},
+    tool::Command{"classes", "SKIN [--resolve]", "list the class names a skin uses (--resolve: what each registers)", tool::runClasses},
 };
 
 void printHelp(std::ostream& out)
