@@ -15,9 +15,11 @@ constexpr std::string_view ExpectedNumber = "expected a number";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
+// '?' is what the rendering writes for a character of a set element name that the
+// code page lacks, so it may stand in names too.
 bool isWordStart(unsigned char c) noexcept
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '?' || c >= 0x80;
 }
 
 int hexValue(char c) noexcept

@@ -11,7 +11,7 @@ namespace formfile::compiler {
 
 enum class TokenKind {
     End,      ///< the end of the text
-    Word,     ///< a name, keyword or identifier: letters, digits, '_', '.', bytes from 0x80
+    Word,     ///< a name, keyword or identifier: letters, digits, '_', '.', '?', bytes from 0x80
     Integer,  ///< digits with an optional sign
     Float,    ///< a number with a fraction, an exponent or a suffix letter
     String,   ///< adjacent quoted runs and #nnn escapes, with nothing between them
@@ -71,7 +71,7 @@ private:
     bool m_textIsUtf8 = true;
 };
 
-/// The letters and digits (and '_', '.', bytes from 0x80) that names are made of.
+/// The letters and digits (and '_', '.', '?', bytes from 0x80) that names are made of.
 bool isWordByte(unsigned char c) noexcept;
 
 } // namespace formfile::compiler

@@ -109,6 +109,8 @@ TEST(ObjectCompilerTest, ValuesAreStoredByTheWriterRules)
         {"date", "2.5d", bytes("11 00 00 00 00 00 00 04 40")},
         {"empty set", "[]", bytes("0B 00")},
         {"set", "[fsBold, fsItalic]", bytes("0B 06 'fsBold' 08 'fsItalic' 00")},
+        {"set name with the '?' the rendering writes for a character outside the code page", "[?x]",
+         bytes("0B 02 '?x' 00")},
         {"empty list", "()", bytes("01 00")},
         {"nested list", "(1 'a' (2) [x])", bytes("01 02 01 06 01 'a' 01 02 02 00 0B 01 'x' 00 00")},
         {"empty collection", "<>", bytes("0E 00")},
