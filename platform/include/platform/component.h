@@ -3,6 +3,7 @@
 // owns. The owner destroys what it owns; a destroyed component leaves its owner's
 // list. (Where a control is shown, its parent, is a separate relation of TControl.)
 
+#include "platform/classinfo.h"
 #include "platform/persistent.h"
 #include "platform/ustring.h"
 
