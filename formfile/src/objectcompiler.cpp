@@ -289,9 +289,14 @@ void Compiler::compileNumber()
 // String pieces joined by "+"; stored by the writer's rule on the whole text.
 void Compiler::compileString()
 {
-    m_text.clear();
-    m_lexer.appendString(m_token, m_text);
+    const Token first = m_token;
     advance();
+    if (first.plain && m_token.kind != TokenKind::Plus) {
+        m_out.writeAsciiText(first.text.substr(1, first.text.size() - 2));
+        return;
+    }
+    m_text.clear();
+    m_lexer.appendString(first, m_text);
     while (m_token.kind == TokenKind::Plus) {
         advance();
         expect(TokenKind::String, "expected a string after \"+\"");
@@ -374,8 +379,7 @@ void Compiler::compileCollection()
 std::string_view Compiler::nameBytes(const Token& name, bool followsText)
 {
     std::string_view bytes = name.text;
-    const bool utf8 = followsText ? m_lexer.textIsUtf8() : isWellFormedUtf8(bytes);
-    if (!utf8 && !isAscii(bytes)) {
+    if (!name.plain && !(followsText ? m_lexer.textIsUtf8() : isWellFormedUtf8(bytes))) {
         m_nameScratch = ansiToUtf8(bytes);
         bytes = m_nameScratch;
     }

@@ -63,23 +63,37 @@ void SkinWriter::writeText(std::u16string_view text)
 {
     m_utf8.clear();
     appendUtf8(m_utf8, text);
-    if (m_utf8.size() >= 2 * text.size()) {
-        // Also the empty text: a vaWString with count 0.
-        writeTag(vaWString);
-        writeCount(text.size());
-        for (const char16_t unit : text) writeLittleEndian(static_cast<std::uint16_t>(unit));
-    } else if (!isAscii(m_utf8)) {
+    if (isAscii(m_utf8)) {
+        writeAsciiText(m_utf8);
+    } else if (m_utf8.size() < 2 * text.size()) {
         writeTag(vaUTF8String);
         writeCount(m_utf8.size());
         m_out += m_utf8;
-    } else if (m_utf8.size() > 255) {
+    } else {
+        writeWideText(text);
+    }
+}
+
+// ASCII has one byte per UTF-16 code unit, so U is shorter than 2L unless the text is empty.
+void SkinWriter::writeAsciiText(std::string_view ascii)
+{
+    if (ascii.empty()) {
+        writeWideText(u"");
+    } else if (ascii.size() > 255) {
         writeTag(vaLString);
-        writeCount(m_utf8.size());
-        m_out += m_utf8;
+        writeCount(ascii.size());
+        m_out += ascii;
     } else {
         writeTag(vaString);
-        writeName(m_utf8);
+        writeName(ascii);
     }
+}
+
+void SkinWriter::writeWideText(std::u16string_view text)
+{
+    writeTag(vaWString);
+    writeCount(text.size());
+    for (const char16_t unit : text) writeLittleEndian(static_cast<std::uint16_t>(unit));
 }
 
 void SkinWriter::writeIdent(std::string_view utf8)

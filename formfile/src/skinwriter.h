@@ -33,6 +33,9 @@ public:
     /// (U shorter than 2L) vaLString beyond 255 bytes, else vaString; vaWString for
     /// the rest, the empty text included.
     void writeText(std::u16string_view text);
+    /// The same for a text known to be ASCII: vaString, vaLString beyond 255 bytes,
+    /// vaWString when empty.
+    void writeAsciiText(std::string_view ascii);
     /// vaIdent with its name string.
     void writeIdent(std::string_view utf8);
     void writeExtended(const Extended& value);
@@ -50,6 +53,7 @@ private:
     template <class T>
     void writeLittleEndian(T value);
     void writeCount(std::size_t count);
+    void writeWideText(std::u16string_view text);
 
     std::string m_out;
     std::string m_utf8; ///< the UTF-8 form of the text being written

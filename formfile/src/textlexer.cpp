@@ -3,6 +3,8 @@
 #include "formfile/objectcompiler.h"
 #include "formfile/textcodec.h"
 
+#include <array>
+
 namespace formfile::compiler {
 
 namespace {
@@ -15,12 +17,24 @@ constexpr std::string_view ExpectedNumber = "expected a number";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-// '?' is what the rendering writes for a character of a set element name that the
-// code page lacks, so it may stand in names too.
-bool isWordStart(unsigned char c) noexcept
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '?' || c >= 0x80;
-}
+// Classes of bytes: a name starts with a letter, '_', '?' or a byte from 0x80 and goes on
+// with those, digits and '.'. '?' is what the rendering writes for a character of a
+// set element name that the code page lacks, so it may stand in names too.
+enum ByteClass : unsigned char { Other, WordStart, WordOnly, Space };
+
+constexpr std::array<ByteClass, 256> ByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter || c == '_' || c == '?' || c >= 0x80) classes[c] = WordStart;
+        else if ((c >= '0' && c <= '9') || c == '.') classes[c] = WordOnly;
+        else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') classes[c] = Space;
+    }
+    return classes;
+}();
+
+ByteClass classOf(char c) noexcept { return ByteClasses[static_cast<unsigned char>(c)]; }
+bool isWordByte(char c) noexcept { return classOf(c) == WordStart || classOf(c) == WordOnly; }
 
 int hexValue(char c) noexcept
 {
@@ -30,7 +44,7 @@ int hexValue(char c) noexcept
     return -1;
 }
 
-bool isSpace(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpace(char c) noexcept { return classOf(c) == Space; }
 
 TokenKind punctuation(char c) noexcept
 {
@@ -51,16 +65,22 @@ TokenKind punctuation(char c) noexcept
 
 } // namespace
 
-bool isWordByte(unsigned char c) noexcept { return isWordStart(c) || isDigit(static_cast<char>(c)) || c == '.'; }
-
-TextLexer::TextLexer(std::string_view text) : m_text(text), m_textIsUtf8(isWellFormedUtf8(text))
+TextLexer::TextLexer(std::string_view text) : m_text(text)
 {
     if (text.starts_with(ByteOrderMark)) m_pos = m_bodyStart = ByteOrderMark.size();
 }
 
+bool TextLexer::textIsUtf8() const noexcept
+{
+    if (m_textIsUtf8 < 0) m_textIsUtf8 = isWellFormedUtf8(m_text) ? 1 : 0;
+    return m_textIsUtf8 != 0;
+}
+
 void TextLexer::skipSpace() noexcept
 {
-    while (m_pos < m_text.size() && isSpace(m_text[m_pos])) ++m_pos;
+    std::size_t p = m_pos;
+    while (p < m_text.size() && isSpace(m_text[p])) ++p;
+    m_pos = p;
 }
 
 Token TextLexer::next()
@@ -69,11 +89,12 @@ Token TextLexer::next()
     const std::size_t start = m_pos;
     if (start == m_text.size()) return Token{TokenKind::End, start, {}, 0};
     const char c = m_text[start];
-    if (isWordStart(static_cast<unsigned char>(c))) {
+    if (classOf(c) == WordStart) {
         std::size_t end = start + 1;
-        while (end < m_text.size() && isWordByte(static_cast<unsigned char>(m_text[end]))) ++end;
+        unsigned char high = static_cast<unsigned char>(c);
+        for (; end < m_text.size() && isWordByte(m_text[end]); ++end) high |= static_cast<unsigned char>(m_text[end]);
         m_pos = end;
-        return Token{TokenKind::Word, start, m_text.substr(start, end - start), 0};
+        return Token{TokenKind::Word, start, m_text.substr(start, end - start), 0, high < 0x80};
     }
     const bool signedNumber = (c == '-' || c == '+') && start + 1 < m_text.size() && isDigit(m_text[start + 1]);
     if (isDigit(c) || signedNumber) return lexNumber(start);
@@ -112,7 +133,7 @@ Token TextLexer::lexNumber(std::size_t start)
             ++p;
         }
     }
-    if (p < m_text.size() && isWordByte(static_cast<unsigned char>(m_text[p]))) fail(start, ExpectedNumber);
+    if (p < m_text.size() && isWordByte(m_text[p])) fail(start, ExpectedNumber);
     m_pos = p;
     return token;
 }
@@ -127,7 +148,10 @@ Token TextLexer::lexString(std::size_t start)
         else break;
     }
     m_pos = p;
-    return Token{TokenKind::String, start, m_text.substr(start, p - start), 0};
+    Token token{TokenKind::String, start, m_text.substr(start, p - start), 0};
+    const std::string_view inner = token.text.substr(1, token.text.size() - 2);
+    token.plain = token.text[0] == '\'' && inner.find('\'') == std::string_view::npos && isAscii(inner);
+    return token;
 }
 
 // From the opening apostrophe to just past the closing one; '' stands for one apostrophe.
@@ -192,7 +216,7 @@ void TextLexer::appendString(const Token& token, std::u16string& out) const
             std::size_t q = m_text.find('\'', p);
             const std::string_view piece = m_text.substr(p, q - p);
             if (isAscii(piece)) out.append(piece.begin(), piece.end());
-            else if (m_textIsUtf8) out += decodeUtf8Lenient(piece);
+            else if (textIsUtf8()) out += decodeUtf8Lenient(piece);
             else for (const char c : piece) out += ansiCharOf(static_cast<unsigned char>(c));
             if (q + 1 < end && m_text[q + 1] == '\'') {
                 out += u'\'';
@@ -235,7 +259,7 @@ void TextLexer::fail(std::size_t offset, std::string_view expected) const
     // Columns count characters: in UTF-8 text every byte but a continuation byte.
     std::size_t column = 1;
     for (std::size_t i = lineStart; i < offset; ++i)
-        if (!m_textIsUtf8 || (static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80) ++column;
+        if (!textIsUtf8() || (static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80) ++column;
     throw ECompileError(line, column, expected);
 }
 

@@ -34,6 +34,9 @@ struct Token {
     std::size_t offset = 0; ///< where the token starts in the text
     std::string_view text;  ///< the token's bytes; for Float without its suffix letter
     char suffix = 0;        ///< 's', 'c' or 'd' after a Float, lower case; 0 otherwise
+    /// A Word of ASCII bytes only; a String of one quoted run of ASCII bytes without
+    /// '' (its text between the apostrophes is then its value).
+    bool plain = false;
 };
 
 class TextLexer {
@@ -46,8 +49,8 @@ public:
     Token next();
 
     /// True when the whole text is well-formed UTF-8: quoted text and set names are
-    /// then UTF-8, otherwise Windows-1252.
-    bool textIsUtf8() const noexcept { return m_textIsUtf8; }
+    /// then UTF-8, otherwise Windows-1252. Checked once, when first asked.
+    bool textIsUtf8() const noexcept;
 
     /// Appends the UTF-16 text of a String token.
     void appendString(const Token& token, std::u16string& out) const;
@@ -68,10 +71,7 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::size_t m_bodyStart = 0; ///< after the byte-order mark
-    bool m_textIsUtf8 = true;
+    mutable signed char m_textIsUtf8 = -1; ///< -1 until textIsUtf8 is first asked
 };
-
-/// The letters and digits (and '_', '.', '?', bytes from 0x80) that names are made of.
-bool isWordByte(unsigned char c) noexcept;
 
 } // namespace formfile::compiler

@@ -62,12 +62,13 @@ void scanDecimal(std::string_view text, std::string& digits, std::int64_t& expon
 std::optional<std::int64_t> parseInteger(std::string_view text)
 {
     bool negative = false;
+    const std::string_view digits = takeSign(text, negative);
+    // Up to 19 digits fit in 64 unsigned bits; more is out of range unless they are
+    // leading zeros.
+    const std::string_view significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (significant.size() > 19) return std::nullopt;
     std::uint64_t magnitude = 0;
-    for (const char c : takeSign(text, negative)) {
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (NegativeLimit - digit) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + digit;
-    }
+    for (const char c : significant) magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     if (magnitude > (negative ? NegativeLimit : PositiveLimit)) return std::nullopt;
     return applySign(magnitude, negative);
 }
