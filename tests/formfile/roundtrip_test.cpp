@@ -3,6 +3,7 @@
 #include "formfile/objectcompiler.h"
 #include "formfile/objecttext.h"
 #include "paths.h"
+#include "skintext.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,45 @@ TEST(RoundTripTest, OnePassReachesTheFixedPoint)
         const std::string once = ObjectBinaryToText(ObjectTextToBinary(ObjectBinaryToText(testsupport::readFile(path))));
         const std::string twice = ObjectBinaryToText(ObjectTextToBinary(once));
         EXPECT_EQ(twice, once) << "first difference at byte " << firstDifference(twice, once);
+    }
+}
+
+// What the real skins lack: item indexes, vaInt64, vaSingle, vaCurrency, vaDate,
+// long and wrapped strings, supplementary characters, non-ASCII names, a class name
+// behind a prefix byte with no flag. Skins written as text by the writer's rules come
+// back byte for byte through their rendering.
+TEST(RoundTripTest, HandWrittenSkinsComeBackThroughTheirRendering)
+{
+    const std::string texts[] = {
+        "inline Frame\xC3\xA9: TFrame [-1]\n"
+        "  Big = 9223372036854775807\n"
+        "  Small = -2147483649\n"
+        "  Ratio = 0.100000001490116s\n"
+        "  Price = -15000c\n"
+        "  When = 36910.6421431713d\n"
+        "  Scale = -1.189731495357232E4932\n"
+        "  Tiny = 0.000000000000000001\n"
+        "  Flags = [a\xC3\xA9, b]\n"
+        "  Items = <item [-5] A = (1 (2 'x') [] {}) end item end item [70000] end>\n"
+        "  inherited TPanel [3]\n"
+        "  end\n"
+        "end\n",
+        "object A: TA\n"
+        "  Exactly64 = '" + std::string(63, 'a') + "'#39\n"
+        "  Wrapped = '" + std::string(130, 'b') + "'\n"
+        "  Mixed = 'line'#13#10'\xE2\x82\xAC'#55357#56832\n"
+        "  Wide = #20013#25991\n"
+        "  Empty = ''\n"
+        "  Data = {" + std::string(130, 'F') + "}\n"
+        "  object " + std::string(250, 'T') + "\n"
+        "  end\n"
+        "end\n",
+    };
+    for (const auto& text : texts) {
+        const std::string skin = testsupport::skinFromText(text);
+        ASSERT_FALSE(skin.empty());
+        const std::string rendered = ObjectBinaryToText(skin);
+        EXPECT_EQ(ObjectTextToBinary(rendered), skin) << rendered;
     }
 }
 
