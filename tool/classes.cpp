@@ -45,8 +45,10 @@ std::string resolvedLine(const platform::String& entry, const platform::ClassInf
 int tool::runClasses(const Args& args)
 {
     const ClassesArgs parsed = parseClassesArgs(args);
+    // The class list is read from a file; "-" reads standard input as one.
+    const std::string path = parsed.skin == "-" ? "/dev/stdin" : parsed.skin;
     platform::TStringList classList;
-    OmbrelU::GetClassListFromBinFile(platform::fromUtf8(parsed.skin), classList);
+    OmbrelU::GetClassListFromBinFile(platform::fromUtf8(path), classList);
     std::string out;
     if (parsed.resolve) {
         OmbrelU::detail::registerEntries(classList, [&out](const platform::String& entry, const platform::ClassInfo* found,

@@ -37,6 +37,8 @@ TEST_F(ClassesCommandTest, PrintsTheClassListOneEntryALine)
     ASSERT_EQ(run("classes " + quoted("form.bin") + " >" + quoted("out.txt")), 0);
     EXPECT_EQ(testsupport::readFile(file("out.txt")), "\nLabel\nTButton\nTEvent\nTForm\nTPanel\n");
     EXPECT_EQ(standardError(), "");
+    ASSERT_EQ(run("classes - <" + quoted("form.bin") + " >" + quoted("stdin.txt")), 0);
+    EXPECT_EQ(testsupport::readFile(file("stdin.txt")), testsupport::readFile(file("out.txt")));
 }
 
 TEST_F(ClassesCommandTest, ResolveShowsWhatEachEntryFindsAndRegisters)
