@@ -116,33 +116,32 @@ bool isWellFormedUtf8(std::string_view bytes) noexcept
     return true;
 }
 
-std::optional<std::u16string> decodeUtf8Strict(std::string_view bytes)
+namespace {
+
+// Decodes to UTF-16; an ill-formed sequence fails the strict decoding and becomes
+// U+FFFD in the lenient one.
+std::optional<std::u16string> decodeUtf8(std::string_view bytes, bool strict)
 {
     std::u16string out;
     out.reserve(bytes.size());
     for (std::size_t pos = 0; pos < bytes.size();) {
         char32_t cp;
         std::size_t consumed;
-        if (decodeOne(bytes, pos, cp, consumed) == 0) return std::nullopt;
+        if (decodeOne(bytes, pos, cp, consumed) == 0) {
+            if (strict) return std::nullopt;
+            cp = Replacement;
+        }
         appendUtf16(out, cp);
         pos += consumed;
     }
     return out;
 }
 
-std::u16string decodeUtf8Lenient(std::string_view bytes)
-{
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        char32_t cp;
-        std::size_t consumed;
-        if (decodeOne(bytes, pos, cp, consumed) == 0) cp = Replacement;
-        appendUtf16(out, cp);
-        pos += consumed;
-    }
-    return out;
-}
+} // namespace
+
+std::optional<std::u16string> decodeUtf8Strict(std::string_view bytes) { return decodeUtf8(bytes, true); }
+
+std::u16string decodeUtf8Lenient(std::string_view bytes) { return *decodeUtf8(bytes, false); }
 
 std::string repairUtf8(std::string_view bytes)
 {
