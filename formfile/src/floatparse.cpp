@@ -1,4 +1,5 @@
 #include "formfile/floatformat.h"
+#include "formfile/textcodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,16 +34,6 @@ constexpr std::int64_t ExponentSaturation = 1'000'000'000'000'000;
 bool isDigit(char c) noexcept
 {
     return c >= '0' && c <= '9';
-}
-
-bool equalsIgnoringCase(std::string_view text, std::string_view upper) noexcept
-{
-    if (text.size() != upper.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((text[i] & ~0x20) != upper[i])
-            return false;
-    return true;
 }
 
 // The mantissa: digits with an optional fraction; at least one digit.
@@ -92,8 +83,8 @@ std::optional<DecimalNumber> scanNumber(std::string_view text)
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         number.negative = text[pos++] == '-';
     const std::string_view rest = text.substr(pos);
-    if (equalsIgnoringCase(rest, "INF") || equalsIgnoringCase(rest, "NAN")) {
-        number.kind = equalsIgnoringCase(rest, "INF") ? NumberKind::Infinity : NumberKind::NaN;
+    if (equalsIgnoringAsciiCase(rest, "INF") || equalsIgnoringAsciiCase(rest, "NAN")) {
+        number.kind = equalsIgnoringAsciiCase(rest, "INF") ? NumberKind::Infinity : NumberKind::NaN;
         return number;
     }
     if (!scanMantissa(text, pos, number) || !scanExponent(text, pos, number) || pos != text.size())

@@ -1,6 +1,7 @@
 #include "formfile/objectcompiler.h"
 
 #include "formfile/floatformat.h"
+#include "formfile/reader.h"
 #include "formfile/textcodec.h"
 #include "skinwriter.h"
 #include "textlexer.h"
@@ -32,27 +33,15 @@ namespace compiler {
 
 namespace {
 
-// Objects, lists and collections together nest no deeper than this.
-constexpr int MaxNesting = 256;
 // A name string's length byte counts at most this many bytes.
 constexpr std::size_t MaxNameBytes = 255;
 // A class name this long starts with a byte that reads as a prefix byte, so it
 // always stands behind one.
 constexpr std::size_t PrefixedClassNameBytes = PrefixMarker;
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lower) noexcept
-{
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-        if (c != lower[i]) return false;
-    }
-    return true;
-}
-
 bool isWord(const Token& token, std::string_view lower) noexcept
 {
-    return token.kind == TokenKind::Word && equalsIgnoringCase(token.text, lower);
+    return token.kind == TokenKind::Word && equalsIgnoringAsciiCase(token.text, lower);
 }
 
 bool isObjectKeyword(const Token& token) noexcept
@@ -132,7 +121,9 @@ std::string Compiler::compileDocument()
 
 void Compiler::enterNesting(const Token& at)
 {
-    if (++m_nesting > MaxNesting) fail(at, "expected at most 256 levels of nesting");
+    // Objects, lists and collections together nest no deeper than a reader follows.
+    if (++m_nesting > MaxNestingDepth)
+        fail(at, "expected at most " + std::to_string(MaxNestingDepth) + " levels of nesting");
 }
 
 // Called with the token after the keyword as the current one.

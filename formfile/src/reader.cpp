@@ -16,14 +16,6 @@ namespace {
 
 bool isIntegerTag(std::uint8_t tag) noexcept { return tag == vaInt8 || tag == vaInt16 || tag == vaInt32; }
 
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-               return fold(x) == fold(y);
-           });
-}
-
 } // namespace
 
 void TReader::ReadSignature()

@@ -93,6 +93,15 @@ void appendUtf8Cp(std::string& out, char32_t cp)
 
 } // namespace
 
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
+{
+    const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
 bool isAscii(std::string_view bytes) noexcept
 {
     for (const char c : bytes)

@@ -14,6 +14,9 @@ namespace formfile {
 /// nothing above U+10FFFF, no truncated sequence).
 bool isWellFormedUtf8(std::string_view bytes) noexcept;
 
+/// True when the texts are equal once ASCII letters are folded to one case.
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept;
+
 /// True when every byte is below 0x80.
 bool isAscii(std::string_view bytes) noexcept;
 
