@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh -DTARNWICK_WERROR=ON
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" 2>&1 | tee "$log"

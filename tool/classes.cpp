@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "io.h"
 
-#include "platform/ustring.h"
+#include "platform/rtl/ustring.h"
 #include "program/ombrelu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "io.h"
 
 #include "formfile/exception.h"
-#include "platform/streams.h"
+#include "platform/rtl/streams.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,9 +2,9 @@
 
 #include "program/ombrelu.h"
 
-#include "platform/objecttext.h"
-#include "platform/streams.h"
-#include "platform/strutils.h"
+#include "platform/rtl/objecttext.h"
+#include "platform/rtl/streams.h"
+#include "platform/rtl/strutils.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 
 #include "program/ombrelu.h"
 
-#include "platform/classregistry.h"
-#include "platform/rtti.h"
-#include "platform/strutils.h"
+#include "platform/core/classregistry.h"
+#include "platform/core/rtti.h"
+#include "platform/rtl/strutils.h"
 #include "program/catalogue.h"
 
 namespace OmbrelU {

@@ -1,6 +1,6 @@
 #include "program/skineventu.h"
 
-#include "platform/classinfo.h"
+#include "platform/core/classinfo.h"
 
 namespace SkinEventU {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::u16string_view ModuleName = u"SkinEventU";
 }
 
-PLATFORM_CLASS_RECORD(TEvent, platform::TObject, ModuleName)
+PLATFORM_CLASS_RECORD(TEvent, ModuleName)
 
 const platform::TypeModule& moduleTypes()
 {

@@ -1,10 +1,10 @@
-#include "platform/classregistry.h"
-#include "platform/controls.h"
-#include "platform/exceptions.h"
-#include "platform/imglist.h"
-#include "platform/menus.h"
-#include "platform/stdctrls.h"
-#include "platform/streams.h"
+#include "platform/core/classregistry.h"
+#include "platform/controls/controls.h"
+#include "platform/core/exceptions.h"
+#include "platform/imglist/imglist.h"
+#include "platform/menus/menus.h"
+#include "platform/stdctrls/stdctrls.h"
+#include "platform/rtl/streams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/component.h"
-#include "platform/exceptions.h"
-#include "platform/stdctrls.h"
+#include "platform/core/component.h"
+#include "platform/core/exceptions.h"
+#include "platform/stdctrls/stdctrls.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ public:
     Probe(TComponent* owner, std::u16string name, std::vector<std::string>& log)
         : TComponent(owner), m_log(log), m_tag(toUtf8(name))
     {
+        listenToNotifications();
         SetName(name);
     }
     ~Probe() override { m_log.push_back("destroy " + m_tag); }
@@ -71,10 +72,11 @@ TEST(Component, OwnerDestroysWhatItOwnsLastFirst)
         new Probe(a, u"AChild", log);
         new Probe(owner, u"B", log);
         log.clear();
-        delete owner;
+        TComponent::Free(owner);
     }
-    // Components leave the list before they go: nobody is told of these removals.
-    EXPECT_EQ(log, (std::vector<std::string>{"destroy B", "destroy A", "destroy AChild"}));
+    // Components leave the list before they go: nobody is told of these removals. What a
+    // component owns goes before the component's own destructor runs.
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy B", "destroy AChild", "destroy A"}));
 }
 
 TEST(Component, ADestroyedComponentLeavesItsOwnerWhoseComponentsAreTold)
@@ -84,9 +86,9 @@ TEST(Component, ADestroyedComponentLeavesItsOwnerWhoseComponentsAreTold)
     auto* a = new Probe(&owner, u"A", log);
     new Probe(&owner, u"B", log);
     log.clear();
-    delete a;
+    TComponent::Free(a);
     EXPECT_EQ(namesOf(owner), (std::vector<String>{u"B"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"destroy A", "Owner remove A", "B remove A"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Owner remove A", "B remove A", "A remove A", "destroy A"}));
 }
 
 TEST(Component, InsertComponentMovesAComponentToTheEndWithoutANameTest)
@@ -177,7 +179,7 @@ TEST(Component, ClassRecordsConstructComponentsWithAnOwner)
     TComponent* nested = TScrollBarStyleHook::TScrollWindow::classInfo().createComponent(nullptr);
     EXPECT_EQ(nested->ClassName(), u"TScrollWindow");
     EXPECT_EQ(nested->ClassType().name(), u"TScrollBarStyleHook.TScrollWindow");
-    delete nested;
+    TComponent::Free(nested);
 
     EXPECT_FALSE(TPersistent::classInfo().canCreate());
     EXPECT_THROW(TPersistent::classInfo().createComponent(&owner), EInvalidCast);

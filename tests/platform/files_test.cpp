@@ -1,6 +1,6 @@
-#include "platform/exceptions.h"
-#include "platform/files.h"
-#include "platform/streams.h"
+#include "platform/core/exceptions.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/streams.h"
 
 #include <gtest/gtest.h>
 

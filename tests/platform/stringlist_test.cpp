@@ -1,5 +1,5 @@
-#include "platform/exceptions.h"
-#include "platform/stringlist.h"
+#include "platform/core/exceptions.h"
+#include "platform/rtl/stringlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/strutils.h"
+#include "platform/rtl/strutils.h"
 
 #include <gtest/gtest.h>
 

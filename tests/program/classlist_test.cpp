@@ -1,8 +1,8 @@
 #include "program/ombrelu.h"
 
 #include "formfile/textcodec.h"
-#include "platform/exceptions.h"
-#include "platform/strutils.h"
+#include "platform/core/exceptions.h"
+#include "platform/rtl/strutils.h"
 #include "paths.h"
 #include "skintext.h"
 

@@ -1,8 +1,8 @@
 #include "program/ombrelu.h"
 
-#include "platform/classregistry.h"
-#include "platform/exceptions.h"
-#include "platform/strutils.h"
+#include "platform/core/classregistry.h"
+#include "platform/core/exceptions.h"
+#include "platform/rtl/strutils.h"
 #include "paths.h"
 #include "skintext.h"
 

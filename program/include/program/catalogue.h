@@ -2,7 +2,7 @@
 // The program's class catalogue: the modules it carries, in the program's module
 // order, as the type-information context enumerates them.
 
-#include "platform/rtti.h"
+#include "platform/core/rtti.h"
 
 #include <span>
 

@@ -2,9 +2,9 @@
 // OmbrelU: run-time form loading. Extracts the class names that a skin uses and
 // registers the carried classes that they name.
 
-#include "platform/classinfo.h"
-#include "platform/stringlist.h"
-#include "platform/ustring.h"
+#include "platform/core/classinfo.h"
+#include "platform/rtl/stringlist.h"
+#include "platform/rtl/ustring.h"
 
 #include <functional>
 #include <span>

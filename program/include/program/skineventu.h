@@ -2,15 +2,15 @@
 // SkinEventU: the event handlers that the program attaches to the components of a
 // loaded skin.
 
-#include "platform/object.h"
-#include "platform/rtti.h"
+#include "platform/core/object.h"
+#include "platform/core/rtti.h"
 
 namespace SkinEventU {
 
 /// The skin's event handlers: class-level methods that run with the class itself as
 /// their context. No instance is ever made.
 class TEvent : public platform::TObject {
-    PLATFORM_CLASS_INFO
+    PLATFORM_CLASS(platform::TObject)
 public:
     TEvent() = delete;
 };

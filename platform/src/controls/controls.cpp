@@ -1,0 +1,165 @@
+#include "platform/controls/controls.h"
+
+#include "platform/core/classinfo.h"
+#include "platform/core/modules.h"
+#include "platform/core/stdtypes.h"
+#include "platform/imglist/imglist.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Bounds are kept by the control itself: alignment and anchoring move them too.
+enum class Bound { Left, Top, Width, Height };
+
+template <Bound Which>
+void boundSetter(TPersistent& self, const TPropInfo&, const PropValue& value)
+{
+    auto& control = static_cast<TControl&>(self);
+    const int v = static_cast<int>(static_cast<std::int32_t>(std::get<std::int64_t>(value)));
+    switch (Which) {
+    case Bound::Left: control.SetBounds(v, control.Top(), control.Width(), control.Height()); break;
+    case Bound::Top: control.SetBounds(control.Left(), v, control.Width(), control.Height()); break;
+    case Bound::Width: control.SetBounds(control.Left(), control.Top(), v, control.Height()); break;
+    case Bound::Height: control.SetBounds(control.Left(), control.Top(), control.Width(), v); break;
+    }
+}
+
+template <Bound Which>
+PropValue boundValue(const TPersistent& self, const TPropInfo&)
+{
+    const auto& control = static_cast<const TControl&>(self);
+    switch (Which) {
+    case Bound::Left: return std::int64_t{control.Left()};
+    case Bound::Top: return std::int64_t{control.Top()};
+    case Bound::Width: return std::int64_t{control.Width()};
+    default: return std::int64_t{control.Height()};
+    }
+}
+
+constexpr TPropInfo boundProp(std::string_view name, TPropInfo::Getter get, TPropInfo::Setter set)
+{
+    return customProp(name, types::Integer, get, set);
+}
+
+inline constexpr TPropInfo ControlProperties[] = {
+    boundProp("Left", boundValue<Bound::Left>, boundSetter<Bound::Left>),
+    boundProp("Top", boundValue<Bound::Top>, boundSetter<Bound::Top>),
+    boundProp("Width", boundValue<Bound::Width>, boundSetter<Bound::Width>),
+    boundProp("Height", boundValue<Bound::Height>, boundSetter<Bound::Height>),
+};
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl)
+PLATFORM_CLASS_RECORD(TWinControl, module::Controls)
+PLATFORM_CLASS_RECORD(TGraphicControl, module::Controls)
+PLATFORM_CLASS_RECORD(TCustomControl, module::Controls)
+PLATFORM_CLASS_RECORD(THintWindow, module::Controls)
+PLATFORM_CLASS_RECORD(TCustomPanningWindow, module::Controls)
+PLATFORM_CLASS_RECORD(TCustomHintWindow, module::Controls)
+PLATFORM_CLASS_RECORD(TCustomGestureManager, module::Controls)
+PLATFORM_CLASS_RECORD(TCustomHint, module::Controls)
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TComponent* TControl::GetParentComponent() const { return m_parent; }
+
+void TControl::SetParentComponent(TComponent* Value) { SetParent(dynamicAs<TWinControl>(Value)); }
+
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (AParent == m_parent) return;
+    if (m_parent) {
+        std::erase(m_parent->m_controls, this);
+        if (m_parent->peer()) m_parent->peer()->structureChanged();
+    }
+    m_parent = AParent;
+    if (m_parent) {
+        m_parent->m_controls.push_back(this);
+        if (m_parent->peer()) m_parent->peer()->structureChanged();
+    }
+    if (peer()) peer()->structureChanged();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (ALeft == m_left && ATop == m_top && AWidth == m_width && AHeight == m_height) return;
+    m_left = ALeft;
+    m_top = ATop;
+    m_width = AWidth;
+    m_height = AHeight;
+    PropertyChanged("BoundsRect");
+}
+
+void TControl::Click()
+{
+    if (const TMethod handler = OnClick()) handler.Code(handler.Data, this);
+}
+
+void TControl::BeforeDestruction()
+{
+    SetParent(nullptr);
+    TComponent::BeforeDestruction();
+}
+
+void TWinControl::SetChildOrder(TComponent* Child, int Order)
+{
+    auto* control = dynamicAs<TControl>(Child);
+    const auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end()) return;
+    m_controls.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(Order, 0, static_cast<int>(m_controls.size())));
+    m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(at), control);
+    if (peer()) peer()->structureChanged();
+}
+
+void TWinControl::BeforeDestruction()
+{
+    while (!m_controls.empty()) {
+        TControl* last = m_controls.back();
+        last->SetParent(nullptr);
+        Free(last);
+    }
+    TControl::BeforeDestruction();
+}
+
+const TypeModule& controlsModule()
+{
+    static const TypeModule table(module::Controls, {
+        otherType(u"TAlign", TypeKind::Enumeration),
+        otherType(u"TAnchors", TypeKind::Set),
+        otherType(u"TCursor", TypeKind::Integer),
+        otherType(u"TMouseButton", TypeKind::Enumeration),
+        otherType(u"TMouseEvent", TypeKind::Method),
+        classType(u"EInvalidOperation", sysUtilsModule().classNamed(u"Exception")),
+        classType(u"TControlCanvas", graphicsModule().classNamed(u"TCanvas")),
+        classType(u"TSizeConstraints", TPersistent::classInfo()),
+        classType(u"TMargins", TPersistent::classInfo()),
+        classType(u"TPadding", u"TMargins"),
+        classType(u"TDragObject", TObject::classInfo()),
+        classType(u"TBaseDragControlObject", u"TDragObject"),
+        classType(u"TDragControlObject", u"TBaseDragControlObject"),
+        classType(u"TDragDockObject", u"TBaseDragControlObject"),
+        classType(u"TCustomGestureCollectionItem", classesModule().classNamed(u"TCollectionItem")),
+        classType(TCustomGestureManager::classInfo()),
+        classType(u"TCustomTouchManager", TPersistent::classInfo()),
+        classType(u"TTouchManager", u"TCustomTouchManager"),
+        classType(u"TControlActionLink", actnListModule().classNamed(u"TActionLink")),
+        classType(TControl::classInfo()),
+        classType(TWinControl::classInfo()),
+        classType(TGraphicControl::classInfo()),
+        classType(TCustomControl::classInfo()),
+        classType(THintWindow::classInfo()),
+        classType(TDragImageList::classInfo()),
+        classType(TImageList::classInfo()),
+        classType(TCustomPanningWindow::classInfo()),
+        classType(TCustomHintWindow::classInfo()),
+        classType(TCustomHint::classInfo()),
+    });
+    return table;
+}
+
+} // namespace platform

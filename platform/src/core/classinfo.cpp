@@ -1,0 +1,107 @@
+#include "platform/core/classinfo.h"
+
+#include "platform/core/component.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::string asciiUpper(std::string_view name)
+{
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+} // namespace
+
+// The whole published set of a class, made once on first use.
+struct ClassInfo::Lookup {
+    std::vector<const TPropInfo*> rows;
+    std::unordered_map<std::string, const TPropInfo*> byName; // ASCII upper case
+};
+
+ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
+                     Factory factory, std::span<const TPropInfo> properties, unsigned flags) noexcept
+    : m_name(name), m_parent(parent), m_module(moduleName), m_factory(factory), m_properties(properties),
+      m_flags(flags)
+{
+}
+
+ClassInfo::~ClassInfo() = default;
+
+std::u16string_view ClassInfo::className() const noexcept
+{
+    // Type arguments of a generic class carry module names with dots of their own.
+    const std::size_t dot = m_name.substr(0, m_name.find(u'<')).rfind(u'.');
+    return dot == std::u16string_view::npos ? m_name : m_name.substr(dot + 1);
+}
+
+bool ClassInfo::inheritsFrom(const ClassInfo& ancestor) const noexcept
+{
+    for (const ClassInfo* c = this; c; c = c->m_parent)
+        if (c == &ancestor) return true;
+    return false;
+}
+
+bool ClassInfo::isPersistent() const { return inheritsFrom(TPersistent::classInfo()); }
+bool ClassInfo::isComponent() const { return inheritsFrom(TComponent::classInfo()); }
+bool ClassInfo::isControl() const { return hasFlag(cfControl); }
+
+bool ClassInfo::hasFlag(ClassFlag flag) const noexcept
+{
+    for (const ClassInfo* c = this; c; c = c->m_parent)
+        if (c->m_flags & flag) return true;
+    return false;
+}
+
+const ClassInfo::Lookup& ClassInfo::lookup() const
+{
+    std::call_once(m_lookupOnce, [this] {
+        auto table = std::make_unique<Lookup>();
+        if (m_parent) {
+            const auto inheritedRows = m_parent->properties();
+            table->rows.assign(inheritedRows.begin(), inheritedRows.end());
+            for (const TPropInfo* row : inheritedRows) table->byName.emplace(asciiUpper(row->Name), row);
+        }
+        for (const TPropInfo& row : m_properties) {
+            auto [it, added] = table->byName.try_emplace(asciiUpper(row.Name), &row);
+            if (added) {
+                table->rows.push_back(&row);
+                continue;
+            }
+            // A row of this class hides the ancestor's row of that name, in its place.
+            for (const TPropInfo*& existing : table->rows)
+                if (existing == it->second) existing = &row;
+            it->second = &row;
+        }
+        m_lookup = std::move(table);
+    });
+    return *m_lookup;
+}
+
+std::span<const TPropInfo* const> ClassInfo::properties() const { return lookup().rows; }
+
+const TPropInfo* ClassInfo::findProperty(std::string_view name) const
+{
+    const Lookup& table = lookup();
+    const auto it = table.byName.find(asciiUpper(name));
+    return it == table.byName.end() ? nullptr : it->second;
+}
+
+bool ClassInfo::hasMethod(std::string_view) const noexcept { return false; }
+
+TComponent* ClassInfo::createComponent(TComponent* owner) const
+{
+    if (!m_factory) throw EInvalidCast(std::string(msg::InvalidCast));
+    return m_factory(owner);
+}
+
+} // namespace platform

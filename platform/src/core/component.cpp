@@ -1,0 +1,224 @@
+#include "platform/core/component.h"
+
+#include "platform/core/classinfo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
+#include "platform/core/modulenames.h"
+#include "platform/core/stdtypes.h"
+#include "platform/rtl/strutils.h"
+
+#include "formfile/reader.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+inline constexpr TPropInfo ComponentProperties[] = {
+    // Written in the object header, never as a property; a Name record still renames.
+    customProp("Name", types::UnicodeString,
+               [](const TPersistent& self, const TPropInfo&) -> PropValue { return static_cast<const TComponent&>(self).Name(); },
+               [](TPersistent& self, const TPropInfo&, const PropValue& value) {
+                   static_cast<TComponent&>(self).SetName(std::get<String>(value));
+               }),
+    ordProp("Tag", types::NativeInt, 0),
+};
+} // namespace
+
+PLATFORM_CLASS_RECORD(TComponent, module::Classes, ComponentProperties)
+
+TComponent::TComponent(TComponent* AOwner)
+{
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    if (!(m_state & csDestroying)) TComponent::BeforeDestruction();
+}
+
+void TComponent::Free(TComponent* component)
+{
+    if (!component) return;
+    component->BeforeDestruction();
+    delete component;
+}
+
+void TComponent::BeforeDestruction()
+{
+    m_state |= csDestroying;
+    m_peer.reset();
+    DestroyComponents();
+    if (m_owner) m_owner->RemoveComponent(this);
+}
+
+void TComponent::SetName(const String& NewName)
+{
+    if (NewName == m_name) return;
+    if (!NewName.empty()) {
+        if (!IsValidIdent(NewName))
+            throw EComponentError(formfile::formatMessage(msg::InvalidName, {toUtf8(NewName)}));
+        if (m_owner) {
+            const auto [first, last] = m_owner->m_names.equal_range(UpperCase(NewName));
+            for (auto it = first; it != last; ++it)
+                if (it->second != this)
+                    throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
+        }
+    }
+    if (m_owner) m_owner->unfileName(this);
+    m_name = NewName;
+    if (m_owner) m_owner->fileName(this);
+}
+
+TComponent* TComponent::Components(int Index) const
+{
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError(formfile::formatMessage(msg::ListIndexError, {Index}));
+    return m_components[static_cast<std::size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const noexcept
+{
+    if (!m_owner) return -1;
+    const auto& list = m_owner->m_components;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TComponent::SetComponentIndex(int Value)
+{
+    const int current = ComponentIndex();
+    if (current < 0) return;
+    auto& list = m_owner->m_components;
+    const int target = std::clamp(Value, 0, static_cast<int>(list.size()) - 1);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + target, this);
+}
+
+TComponent* TComponent::FindComponent(std::u16string_view AName) const
+{
+    if (AName.empty()) return nullptr;
+    const auto [first, last] = m_names.equal_range(UpperCase(AName));
+    if (first == last) return nullptr;
+    if (std::next(first) == last) return first->second;
+    // Several bear the name (InsertComponent makes no name test): the first listed.
+    for (TComponent* component : m_components)
+        if (SameText(component->m_name, AName)) return component;
+    return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent)
+{
+    if (AComponent->m_owner) AComponent->m_owner->RemoveComponent(AComponent);
+    insert(AComponent);
+    Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent)
+{
+    if (AComponent->m_owner != this) return;
+    Notification(AComponent, opRemove);
+    remove(AComponent);
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!m_components.empty()) {
+        TComponent* last = m_components.back();
+        // Out of the list first, so that its destruction does not come back here.
+        remove(last);
+        Free(last);
+    }
+}
+
+void TComponent::PropertyChanged(std::string_view name)
+{
+    if (m_peer) m_peer->propertyChanged(name);
+}
+
+void TComponent::Loaded() { m_state &= ~csLoading; }
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::SetChildOrder(TComponent*, int) {}
+
+bool TComponent::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    // The design position of a non-visual component; controls publish Left and Top,
+    // which win before this is asked.
+    const auto setWord = [this](int shift, std::int32_t value) {
+        const auto info = static_cast<std::uint32_t>(m_designInfo);
+        const std::uint32_t mask = 0xFFFFu << shift;
+        m_designInfo = static_cast<std::int32_t>((info & ~mask) | ((static_cast<std::uint32_t>(value) & 0xFFFFu) << shift));
+    };
+    if (name == "Left") {
+        setWord(0, reader.ReadInteger());
+        return true;
+    }
+    if (name == "Top") {
+        setWord(16, reader.ReadInteger());
+        return true;
+    }
+    return TPersistent::ReadOwnValue(name, reader);
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation)
+{
+    if (Operation == opRemove && AComponent != this) clearObjectValues(AComponent);
+    // By index from the end: a notice may take components out of the list.
+    for (std::size_t i = m_listeners.size(); i-- > 0;) {
+        if (i < m_listeners.size()) m_listeners[i]->Notification(AComponent, Operation);
+    }
+}
+
+void TComponent::listenToNotifications()
+{
+    if (m_listening) return;
+    m_listening = true;
+    if (m_owner) m_owner->addListener(this);
+}
+
+void TComponent::referenceKept() { listenToNotifications(); }
+
+void TComponent::addListener(TComponent* AComponent)
+{
+    if (std::find(m_listeners.begin(), m_listeners.end(), AComponent) == m_listeners.end())
+        m_listeners.push_back(AComponent);
+    // An owner passes notices on only when its own owner tells it.
+    listenToNotifications();
+}
+
+void TComponent::fileName(TComponent* AComponent)
+{
+    if (!AComponent->m_name.empty()) m_names.emplace(UpperCase(AComponent->m_name), AComponent);
+}
+
+void TComponent::unfileName(TComponent* AComponent)
+{
+    if (AComponent->m_name.empty()) return;
+    const auto [first, last] = m_names.equal_range(UpperCase(AComponent->m_name));
+    for (auto it = first; it != last; ++it)
+        if (it->second == AComponent) {
+            m_names.erase(it);
+            return;
+        }
+}
+
+void TComponent::insert(TComponent* AComponent)
+{
+    m_components.push_back(AComponent);
+    AComponent->m_owner = this;
+    fileName(AComponent);
+    if (AComponent->m_listening) addListener(AComponent);
+}
+
+void TComponent::remove(TComponent* AComponent)
+{
+    // The last is the usual one to go (destruction runs from the end).
+    if (!m_components.empty() && m_components.back() == AComponent) m_components.pop_back();
+    else std::erase(m_components, AComponent);
+    if (AComponent->m_listening) std::erase(m_listeners, AComponent);
+    unfileName(AComponent);
+    AComponent->m_owner = nullptr;
+}
+
+} // namespace platform

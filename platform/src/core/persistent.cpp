@@ -1,0 +1,146 @@
+#include "platform/core/persistent.h"
+
+#include "platform/core/classinfo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
+#include "platform/core/modulenames.h"
+#include "platform/rtl/ustring.h"
+
+#include "formfile/reader.h"
+
+#include <algorithm>
+
+namespace platform {
+
+PLATFORM_CLASS_RECORD(TPersistent, module::Classes)
+
+void TPersistent::Assign(const TPersistent* Source)
+{
+    if (!Source) AssignError(nullptr);
+    Source->AssignTo(this);
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) const { Dest->AssignError(this); }
+
+void TPersistent::AssignError(const TPersistent* Source) const
+{
+    const std::string sourceName = Source ? toUtf8(Source->ClassName()) : std::string("nil");
+    throw EConvertError(formfile::formatMessage(msg::AssignError, {sourceName, toUtf8(ClassName())}));
+}
+
+void TPersistent::PropertyChanged(std::string_view) {}
+
+bool TPersistent::ReadOwnValue(std::string_view, formfile::TReader&) { return false; }
+
+const PropValue* TPersistent::kept(std::string_view name) const
+{
+    for (const auto& [key, value] : m_values)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+bool TPersistent::keep(std::string_view name, const PropValue& value, const PropValue& initial)
+{
+    const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == name; });
+    if (value == initial) {
+        if (it != m_values.end()) m_values.erase(it);
+        return false;
+    }
+    if (it != m_values.end()) it->second = value;
+    else m_values.emplace_back(name, value);
+    return std::holds_alternative<TObject*>(value);
+}
+
+PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
+{
+    if (prop.Get) return prop.Get(*this, prop);
+    if (const PropValue* value = kept(prop.Name)) return *value;
+    return prop.initialValue();
+}
+
+void TPersistent::SetPropValue(const TPropInfo& prop, const PropValue& value)
+{
+    if (prop.ReadOnly) throw EPropReadOnly(std::string(formfile::msg::PropertyIsReadOnly));
+    if (prop.Set) {
+        prop.Set(*this, prop, value);
+        return;
+    }
+    PropValue stored = value;
+    if (auto* ordinal = std::get_if<std::int64_t>(&stored)) *ordinal = prop.PropType->truncate(*ordinal);
+    if (kept(prop.Name) ? *kept(prop.Name) == stored : stored == prop.initialValue()) return;
+    if (keep(prop.Name, stored, prop.initialValue())) referenceKept();
+    PropertyChanged(prop.Name);
+}
+
+void TPersistent::referenceKept() {}
+
+PropValue TPersistent::valueByName(std::string_view name) const
+{
+    if (const TPropInfo* prop = ClassType().findProperty(name)) return GetPropValue(*prop);
+    if (const PropValue* value = kept(name)) return *value;
+    return {};
+}
+
+std::int64_t TPersistent::ordValue(std::string_view name) const
+{
+    const PropValue value = valueByName(name);
+    const auto* ordinal = std::get_if<std::int64_t>(&value);
+    return ordinal ? *ordinal : 0;
+}
+
+String TPersistent::strValue(std::string_view name) const
+{
+    PropValue value = valueByName(name);
+    auto* text = std::get_if<String>(&value);
+    return text ? std::move(*text) : String();
+}
+
+TObject* TPersistent::objValue(std::string_view name) const
+{
+    const PropValue value = valueByName(name);
+    const auto* object = std::get_if<TObject*>(&value);
+    return object ? *object : nullptr;
+}
+
+TMethod TPersistent::methodValue(std::string_view name) const
+{
+    const PropValue value = valueByName(name);
+    const auto* method = std::get_if<TMethod>(&value);
+    return method ? *method : TMethod{};
+}
+
+void TPersistent::setValue(std::string_view name, const PropValue& value)
+{
+    if (const TPropInfo* prop = ClassType().findProperty(name)) {
+        SetPropValue(*prop, value);
+        return;
+    }
+    if (kept(name) && *kept(name) == value) return;
+    if (keep(name, value, PropValue{})) referenceKept();
+    PropertyChanged(name);
+}
+
+bool TPersistent::clearObjectValues(const TObject* object)
+{
+    bool cleared = false;
+    for (auto it = m_values.begin(); it != m_values.end();) {
+        const auto* held = std::get_if<TObject*>(&it->second);
+        if (held && *held == object) {
+            const std::string_view name = it->first;
+            it = m_values.erase(it);
+            PropertyChanged(name);
+            cleared = true;
+        } else {
+            ++it;
+        }
+    }
+    return cleared;
+}
+
+std::string readBinaryValue(formfile::TReader& reader)
+{
+    reader.CheckValue(formfile::vaBinary);
+    return std::string(reader.readBinaryPayload());
+}
+
+} // namespace platform

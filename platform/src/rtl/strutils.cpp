@@ -1,0 +1,80 @@
+#include "platform/rtl/strutils.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+namespace platform {
+
+namespace {
+
+constexpr char16_t asciiUpper(char16_t c) noexcept
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+bool isIdentStart(UChar32 c) { return c == U'_' || u_isalpha(c); }
+bool isIdentPart(UChar32 c) { return isIdentStart(c) || u_isdigit(c); }
+
+} // namespace
+
+String UpperCase(std::u16string_view S)
+{
+    String out(S);
+    for (char16_t& c : out) c = asciiUpper(c);
+    return out;
+}
+
+bool SameText(std::u16string_view S1, std::u16string_view S2) noexcept
+{
+    if (S1.size() != S2.size()) return false;
+    for (std::size_t i = 0; i < S1.size(); ++i)
+        if (asciiUpper(S1[i]) != asciiUpper(S2[i])) return false;
+    return true;
+}
+
+std::size_t Pos(std::u16string_view SubStr, std::u16string_view S) noexcept
+{
+    if (SubStr.empty()) return 0;
+    const std::size_t at = S.find(SubStr);
+    return at == std::u16string_view::npos ? 0 : at + 1;
+}
+
+void Delete(String& S, std::size_t Index, std::size_t Count)
+{
+    if (Index < 1 || Index > S.size()) return;
+    S.erase(Index - 1, Count);
+}
+
+String Trim(std::u16string_view S)
+{
+    std::size_t first = 0;
+    std::size_t last = S.size();
+    while (first < last && S[first] <= u' ') ++first;
+    while (last > first && S[last - 1] <= u' ') --last;
+    return String(S.substr(first, last - first));
+}
+
+bool IsValidIdent(std::u16string_view S)
+{
+    if (S.empty()) return false;
+    const auto length = static_cast<std::int32_t>(S.size());
+    std::int32_t i = 0;
+    bool first = true;
+    while (i < length) {
+        UChar32 c;
+        U16_NEXT(S.data(), i, length, c);
+        if (!(first ? isIdentStart(c) : isIdentPart(c))) return false;
+        first = false;
+    }
+    return true;
+}
+
+bool AnsiEndsText(std::u16string_view SubText, std::u16string_view Text)
+{
+    if (SubText.empty() || SubText.size() > Text.size()) return false;
+    const std::u16string_view tail = Text.substr(Text.size() - SubText.size());
+    if (U16_IS_TRAIL(tail.front())) return false;
+    return AnsiCompareText(tail, SubText) == 0;
+}
+
+} // namespace platform
