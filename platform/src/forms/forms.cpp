@@ -2,6 +2,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/modules.h"
+#include "platform/forms/application.h"
 
 namespace platform {
 
@@ -9,8 +10,20 @@ PLATFORM_CLASS_RECORD(TScrollingWinControl, module::Forms)
 PLATFORM_CLASS_RECORD(TCustomForm, module::Forms)
 PLATFORM_CLASS_RECORD(TForm, module::Forms)
 PLATFORM_CLASS_RECORD(TCustomDockForm, module::Forms)
-PLATFORM_CLASS_RECORD(TScreen, module::Forms)
-PLATFORM_CLASS_RECORD(TApplication, module::Forms)
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) { Screen()->AddForm(this); }
+
+void TCustomForm::SetChildOrder(TComponent* Child, int Order)
+{
+    if (dynamicAs<TControl>(Child)) TScrollingWinControl::SetChildOrder(Child, Order);
+    else Child->SetComponentIndex(Order);
+}
+
+void TCustomForm::BeforeDestruction()
+{
+    Screen()->RemoveForm(this);
+    TScrollingWinControl::BeforeDestruction();
+}
 
 const TypeModule& formsModule()
 {

@@ -5,6 +5,14 @@
 
 namespace platform {
 
-PLATFORM_COMPONENT_SHELL(TDataModule, TComponent)
+/// A container of non-visual components; on the screen's list while it exists.
+class TDataModule : public TComponent {
+    PLATFORM_CLASS(TComponent)
+public:
+    explicit TDataModule(TComponent* AOwner);
+
+protected:
+    void BeforeDestruction() override;
+};
 
 } // namespace platform

@@ -1,17 +1,25 @@
 #pragma once
-// Forms, and the application and screen objects.
+// Forms.
 
 #include "platform/controls/controls.h"
 
 namespace platform {
 
 PLATFORM_COMPONENT_SHELL(TScrollingWinControl, TWinControl)
-PLATFORM_COMPONENT_SHELL(TCustomForm, TScrollingWinControl)
+/// Base of forms. Every form is on the screen's list while it exists.
+class TCustomForm : public TScrollingWinControl {
+    PLATFORM_CLASS(TScrollingWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    /// Controls take their stacking position, other components their place in the
+    /// form's owned list.
+    void SetChildOrder(TComponent* Child, int Order) override;
+
+protected:
+    void BeforeDestruction() override;
+};
 /// The window that a skin describes.
 PLATFORM_COMPONENT_SHELL(TForm, TCustomForm)
 PLATFORM_COMPONENT_SHELL(TCustomDockForm, TCustomForm)
-PLATFORM_COMPONENT_SHELL(TScreen, TComponent)
-/// The application object: owner of the main form.
-PLATFORM_COMPONENT_SHELL(TApplication, TComponent)
 
 } // namespace platform
