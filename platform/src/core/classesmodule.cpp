@@ -2,6 +2,7 @@
 // components.
 
 #include "platform/actions/actnlist.h"
+#include "platform/core/collection.h"
 #include "platform/core/component.h"
 #include "platform/forms/datamodule.h"
 #include "platform/core/modules.h"
@@ -45,9 +46,9 @@ const TypeModule& classesModule()
         classType(u"TBits", TObject::classInfo()),
         classType(TPersistent::classInfo()),
         classType(u"TInterfacedPersistent", u"TPersistent"),
-        classType(u"TCollectionItem", u"TPersistent"),
-        classType(u"TCollection", u"TPersistent"),
-        classType(u"TOwnedCollection", u"TCollection"),
+        classType(TCollectionItem::classInfo()),
+        classType(TCollection::classInfo()),
+        classType(TOwnedCollection::classInfo()),
         classType(TStrings::classInfo()),
         classType(u"TStringsEnumerator", TObject::classInfo()),
         classType(TStringList::classInfo()),
