@@ -44,9 +44,16 @@ void TComponent::Free(TComponent* component)
     delete component;
 }
 
+ComponentDestroyedHook& componentDestroyedHook()
+{
+    static ComponentDestroyedHook hook = nullptr;
+    return hook;
+}
+
 void TComponent::BeforeDestruction()
 {
     m_state |= csDestroying;
+    if (componentDestroyedHook()) componentDestroyedHook()(this);
     m_peer.reset();
     DestroyComponents();
     if (m_owner) m_owner->RemoveComponent(this);

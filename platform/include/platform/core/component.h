@@ -154,6 +154,11 @@ private:
     std::unique_ptr<ComponentPeer> m_peer;
 };
 
+/// Called with every component that is being destroyed, when set: the form reader
+/// forgets the references that wait on its behalf.
+using ComponentDestroyedHook = void (*)(const TComponent* component);
+ComponentDestroyedHook& componentDestroyedHook();
+
 /// Frees a component when the pointer goes.
 struct ComponentDeleter {
     void operator()(TComponent* component) const { TComponent::Free(component); }

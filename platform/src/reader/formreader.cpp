@@ -1,0 +1,441 @@
+#include "platform/reader/formreader.h"
+
+#include "platform/core/classregistry.h"
+#include "platform/core/collection.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
+#include "platform/forms/application.h"
+#include "platform/forms/datamodule.h"
+#include "platform/forms/forms.h"
+#include "platform/rtl/strutils.h"
+
+#include "formfile/messages.h"
+#include "formfile/reader.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+using formfile::TReader;
+
+/// The platform's global lock on component names, held while a skin is read.
+std::recursive_mutex& globalNameLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+[[noreturn]] void throwPropertyDoesNotExist(std::string_view name)
+{
+    throw EReadError(formfile::formatMessage(formfile::msg::PropertyDoesNotExist, {std::string(name)}));
+}
+
+[[noreturn]] void throwInvalidPropertyPath()
+{
+    throw EReadError(std::string(formfile::msg::InvalidPropertyPath));
+}
+
+/// A property that names a component, set once the whole tree is read.
+struct PendingReference {
+    TComponent* root;     ///< the root of the read that met it
+    TComponent* holder;   ///< the component whose record held it
+    TPersistent* instance;
+    const TPropInfo* prop;
+    String name;
+};
+
+/// References with a dotted name that found nothing: they wait for a form or data
+/// module of the name before the first dot, across reads.
+std::vector<PendingReference>& globalPending()
+{
+    static std::vector<PendingReference> pending;
+    return pending;
+}
+
+TComponent* formOrDataModuleNamed(std::u16string_view name)
+{
+    for (TCustomForm* form : Screen()->Forms())
+        if (SameText(form->Name(), name)) return form;
+    for (TDataModule* module : Screen()->DataModules())
+        if (SameText(module->Name(), name)) return module;
+    return nullptr;
+}
+
+/// Sets the reference when its component exists (and is of the property's class);
+/// returns false when it is still to be found.
+bool resolve(const PendingReference& ref)
+{
+    TComponent* found = nullptr;
+    const std::size_t dot = ref.name.find(u'.');
+    if (dot == String::npos) {
+        found = ref.root->FindComponent(ref.name);
+    } else {
+        found = formOrDataModuleNamed(std::u16string_view(ref.name).substr(0, dot));
+        std::size_t start = dot + 1;
+        while (found) {
+            const std::size_t next = ref.name.find(u'.', start);
+            found = found->FindComponent(std::u16string_view(ref.name).substr(start, next == String::npos ? String::npos : next - start));
+            if (next == String::npos) break;
+            start = next + 1;
+        }
+        if (!found) return false;
+    }
+    // A component of another class than the property holds would be taken for one of
+    // that class: such a name sets nothing.
+    const TTypeInfo& type = *ref.prop->PropType;
+    if (found && type.ClassType && !found->InheritsFrom(type.ClassType())) found = nullptr;
+    ref.instance->SetPropValue(*ref.prop, static_cast<TObject*>(found));
+    return true;
+}
+
+/// Forgets the references that wait on behalf of a component that goes away.
+void forgetPendingReferences(const TComponent* component)
+{
+    std::erase_if(globalPending(), [component](const PendingReference& ref) {
+        return ref.holder == component || ref.root == component;
+    });
+}
+
+} // namespace
+
+struct TFormReader::Impl {
+    TReader in;
+    const ReadLiberties& liberties;
+    ReadErrorPlace& place;
+    TComponent* root = nullptr;
+    std::vector<TComponent*> finished;  ///< components in the order their records ended
+    std::vector<PendingReference> references;
+    bool placeTaken = false;
+
+    Impl(std::string_view data, const ReadLiberties& l, ReadErrorPlace& p) : in(data), liberties(l), place(p) {}
+
+    bool lenient() const noexcept { return liberties.report != nullptr; }
+    void report(const std::string& line) const
+    {
+        if (liberties.report) liberties.report(liberties.context, line);
+    }
+
+    /// Notes where a failure happened, once: the innermost place wins.
+    void notePlace(std::size_t offset, std::string_view propertyPath)
+    {
+        if (placeTaken) return;
+        placeTaken = true;
+        place.offset = offset;
+        place.propertyPath = std::string(propertyPath);
+    }
+
+    // Root record ---------------------------------------------------------------------
+
+    void readRoot(TComponent* Root)
+    {
+        root = Root;
+        const std::size_t recordStart = in.Position();
+        try {
+            in.ReadPrefix();
+            in.ReadStr(); // the root keeps its own class
+            const String name = fromUtf8(in.ReadStr());
+            place.objectPath.push_back(name);
+            Root->setLoading();
+            nameRoot(name);
+        } catch (...) {
+            notePlace(recordStart, {});
+            throw;
+        }
+        readProperties(*Root, *Root);
+        readChildren(*Root);
+    }
+
+    void nameRoot(const String& name)
+    {
+        const auto taken = [](const String& candidate) { return formOrDataModuleNamed(candidate) != nullptr; };
+        String candidate = name;
+        for (int k = 1; taken(candidate); ++k) candidate = name + u"_" + fromUtf8(std::to_string(k));
+        root->SetName(candidate);
+    }
+
+    // Object records ------------------------------------------------------------------
+
+    void readChildren(TComponent& parent)
+    {
+        while (!in.EndOfList()) readChild(parent);
+        in.ReadListEnd();
+    }
+
+    void readChild(TComponent& parent)
+    {
+        const std::size_t recordStart = in.Position();
+        place.objectPath.emplace_back();
+        TComponent* component = nullptr;
+        bool created = false;
+        bool standIn = false;
+        try {
+            const formfile::Prefix prefix = in.ReadPrefix();
+            const std::string className = in.ReadStr();
+            const String name = fromUtf8(in.ReadStr());
+            place.objectPath.back() = name;
+            const ClassInfo* cls = GetClass(fromUtf8(className));
+            if (!cls || !cls->isComponent() || !cls->canCreate()) {
+                if (!liberties.makeStandIn)
+                    throw EClassNotFound(formfile::formatMessage(msg::ClassNotFound, {className}));
+                report(pathText() + ": class " + className + " is not carried; a placeholder stands in");
+                standIn = true;
+            }
+            if (prefix.has(formfile::ffInherited) && !lenient()) {
+                component = root->FindComponent(name);
+                if (!component) throw EReadError(formfile::formatMessage(msg::AncestorNotFound, {toUtf8(name)}));
+            } else {
+                if (prefix.has(formfile::ffInherited)) report(pathText() + ": inherited record read as an ordinary one");
+                component = standIn ? liberties.makeStandIn(liberties.context, root, className) : cls->createComponent(root);
+                created = true;
+                component->setLoading();
+                if (prefix.has(formfile::ffInline)) component->setInline();
+                component->SetParentComponent(&parent);
+                component->SetName(name);
+                if (prefix.has(formfile::ffChildPos)) parent.SetChildOrder(component, prefix.childPos);
+            }
+        } catch (...) {
+            notePlace(recordStart, {});
+            if (created) TComponent::Free(component);
+            throw;
+        }
+        try {
+            readProperties(*component, *component, standIn);
+            readChildren(*component);
+        } catch (...) {
+            if (created) TComponent::Free(component);
+            throw;
+        }
+        finished.push_back(component);
+        place.objectPath.pop_back();
+    }
+
+    std::string pathText() const
+    {
+        std::string text;
+        for (const String& name : place.objectPath) {
+            if (!text.empty()) text += '.';
+            text += toUtf8(name);
+        }
+        return text;
+    }
+
+    // Property records ----------------------------------------------------------------
+
+    /// The property records of `instance` (a component, or a collection item whose
+    /// holder is the component of the record), up to and including their end marker.
+    void readProperties(TPersistent& instance, TComponent& holder, bool standIn = false)
+    {
+        while (!in.EndOfList()) readProperty(instance, holder, standIn);
+        in.ReadListEnd();
+    }
+
+    /// The name an error shows for the object whose property is read.
+    static std::string errorName(const TPersistent& instance)
+    {
+        if (const auto* component = dynamicAs<TComponent>(&instance); component && !component->Name().empty())
+            return toUtf8(component->Name());
+        return toUtf8(instance.ClassName());
+    }
+
+    void readProperty(TPersistent& instance, TComponent& holder, bool standIn)
+    {
+        const std::size_t recordStart = in.Position();
+        const std::string path = in.ReadStr();
+        const std::size_t valueStart = in.Position();
+        try {
+            if (standIn && !instance.ClassType().findProperty(path)) {
+                in.SkipValue();
+                return;
+            }
+            applyPath(instance, holder, path);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const formfile::Exception& e) {
+            notePlace(recordStart, path);
+            if (lenient() && dynamicAs<TComponent>(&instance)) {
+                report(pathText() + "." + path + ": skipped (" + e.message() + ")");
+                placeTaken = false;
+                in.SetPosition(valueStart);
+                in.SkipValue();
+                return;
+            }
+            throw EReadError(formfile::formatMessage(formfile::msg::ErrorReading,
+                                                     {errorName(instance), std::string("."), path, e.message()}));
+        }
+    }
+
+    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path)
+    {
+        TPersistent* object = &instance;
+        std::size_t start = 0;
+        for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', start)) {
+            const std::string_view part = path.substr(start, dot - start);
+            const TPropInfo* prop = object->ClassType().findProperty(part);
+            if (!prop) {
+                // Offered whole to what the object streams by its own code.
+                if (object->ReadOwnValue(path, in)) return;
+                in.SkipValue();
+                throwPropertyDoesNotExist(path);
+            }
+            PropValue value = prop->kind() == tkClass ? object->GetPropValue(*prop) : PropValue{};
+            auto* held = std::get_if<TObject*>(&value);
+            auto* next = held ? dynamicAs<TPersistent>(*held) : nullptr;
+            if (!next) {
+                in.SkipValue();
+                throwInvalidPropertyPath();
+            }
+            object = next;
+            start = dot + 1;
+        }
+        const std::string_view last = path.substr(start);
+        if (const TPropInfo* prop = object->ClassType().findProperty(last)) {
+            readValue(*object, holder, *prop);
+            return;
+        }
+        if (object->ReadOwnValue(last, in)) return;
+        in.SkipValue();
+        throwPropertyDoesNotExist(last);
+    }
+
+    void readValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)
+    {
+        if (prop.ReadOnly) {
+            in.SkipValue();
+            throw EPropReadOnly(std::string(formfile::msg::PropertyIsReadOnly));
+        }
+        const TTypeInfo& type = *prop.PropType;
+        switch (type.Kind) {
+        case tkInteger: {
+            std::int32_t value = 0;
+            if (in.NextValue() == formfile::vaIdent) {
+                const std::string ident = in.ReadIdent();
+                if (!type.identToInt(ident, value)) formfile::throwInvalidPropertyValue();
+            } else {
+                value = in.ReadInteger();
+            }
+            object.SetPropValue(prop, std::int64_t{value});
+            return;
+        }
+        case tkChar:
+        case tkWChar:
+            object.SetPropValue(prop, std::int64_t{in.ReadChar()});
+            return;
+        case tkEnumeration: {
+            const int value = type.enumValue(in.ReadIdent());
+            if (value < 0) formfile::throwInvalidPropertyValue();
+            object.SetPropValue(prop, std::int64_t{value});
+            return;
+        }
+        case tkFloat:
+            object.SetPropValue(prop, in.ReadFloat());
+            return;
+        case tkString:
+        case tkLString:
+        case tkWString:
+        case tkUString:
+            object.SetPropValue(prop, in.ReadString());
+            return;
+        case tkSet:
+            object.SetPropValue(prop, std::int64_t{in.ReadSet(type.Names)});
+            return;
+        case tkInt64:
+            object.SetPropValue(prop, in.ReadInt64());
+            return;
+        case tkClass:
+            readObjectValue(object, holder, prop);
+            return;
+        case tkMethod:
+            if (in.NextValue() == formfile::vaNil) {
+                in.ReadValue();
+                object.SetPropValue(prop, TMethod{});
+                return;
+            }
+            // A handler must be a published method of the root's class.
+            if (!root->ClassType().hasMethod(in.ReadIdent())) formfile::throwInvalidPropertyValue();
+            return;
+        default:
+            in.SkipValue();
+            formfile::throwInvalidPropertyValue();
+        }
+    }
+
+    void readObjectValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)
+    {
+        switch (in.NextValue()) {
+        case formfile::vaNil:
+            in.ReadValue();
+            object.SetPropValue(prop, static_cast<TObject*>(nullptr));
+            return;
+        case formfile::vaCollection: {
+            in.ReadValue();
+            PropValue value = object.GetPropValue(prop);
+            auto* held = std::get_if<TObject*>(&value);
+            auto* collection = held ? dynamicAs<TCollection>(*held) : nullptr;
+            if (!collection) {
+                in.SetPosition(in.Position() - 1);
+                in.SkipValue();
+                formfile::throwInvalidPropertyValue();
+            }
+            in.ReadCollection([&] { collection->Clear(); },
+                              [&](TReader&) {
+                                  TCollectionItem* item = collection->Add();
+                                  while (!in.EndOfList()) readProperty(*item, holder, false);
+                              });
+            return;
+        }
+        default: {
+            const String name = fromUtf8(in.ReadIdent());
+            references.push_back({root, &holder, &object, &prop, name});
+            return;
+        }
+        }
+    }
+
+    // The end of the read -------------------------------------------------------------
+
+    void finish()
+    {
+        for (const PendingReference& ref : references)
+            if (!resolve(ref)) globalPending().push_back(ref);
+        references.clear();
+        std::erase_if(globalPending(), [](const PendingReference& ref) { return resolve(ref); });
+        root->Loaded();
+        for (TComponent* component : finished) component->Loaded();
+    }
+};
+
+TFormReader::TFormReader(std::string_view data, ReadLiberties liberties) : m_data(data), m_liberties(liberties)
+{
+    componentDestroyedHook() = &forgetPendingReferences;
+}
+
+TComponent* TFormReader::ReadRootComponent(TComponent* Root)
+{
+    m_place = {};
+    Impl reader(m_data, m_liberties, m_place);
+    reader.in.ReadSignature();
+    std::lock_guard lock(globalNameLock());
+    try {
+        reader.readRoot(Root);
+        reader.finish();
+    } catch (...) {
+        reader.notePlace(reader.in.Position(), {});
+        reader.references.clear();
+        std::erase_if(globalPending(), [Root](const PendingReference& ref) { return ref.root == Root; });
+        throw;
+    }
+    return Root;
+}
+
+TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance)
+{
+    const std::string_view data = Stream.Memory().substr(static_cast<std::size_t>(Stream.Position()));
+    TFormReader reader(data);
+    reader.ReadRootComponent(Instance);
+    return Instance;
+}
+
+} // namespace platform
