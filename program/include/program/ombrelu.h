@@ -3,6 +3,7 @@
 // registers the carried classes that they name.
 
 #include "platform/core/classinfo.h"
+#include "platform/core/component.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/ustring.h"
 
@@ -25,6 +26,13 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList);
 /// classes as "TFrame". Afterwards the list is sorted, free of duplicates under the
 /// name comparison, set to dupIgnore and case-insensitive.
 void GetClassListFromString(String Source, TStringList& ClassList);
+
+/// Turns Component into the component that the skin file FileName describes: registers
+/// the classes the file names, destroys what Component owns, reads the file into it
+/// with the form reader and files it last under the application object. Does nothing
+/// for no component or a path that is no existing file; every other failure leaves as
+/// an exception, the memory stream released.
+void LoadComponentFromBinFile(platform::TComponent* Component, const String& FileName);
 
 /// Registers every carried class that the skin file BinFile names, with its ancestors.
 void RegisterComponentFromBin(const String& BinFile);
