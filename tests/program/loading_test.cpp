@@ -1,0 +1,263 @@
+// Loading a skin into a component: the loader's silent returns, the removal, the form
+// reader's naming, parents, properties and errors, and the re-filing under the
+// application object.
+
+#include "program/ombrelu.h"
+
+#include "platform/controls/controls.h"
+#include "platform/core/exceptions.h"
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "platform/stdctrls/stdctrls.h"
+#include "skintext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace platform;
+using OmbrelU::LoadComponentFromBinFile;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("tarnwick-loading-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        m_form.reset(Application()->CreateForm<TForm>());
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        fs::remove_all(m_dir);
+    }
+
+    String write(const std::string& name, std::string_view bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.u16string();
+    }
+    String skin(std::string_view text) { return write("skin.bin", testsupport::skinFromText(text)); }
+
+    /// The message of what loading the text raises, prefixed by the class name.
+    std::string failure(std::string_view text)
+    {
+        try {
+            LoadComponentFromBinFile(m_form.get(), skin(text));
+        } catch (const formfile::Exception& e) {
+            return std::string(e.className()) + ": " + e.message();
+        }
+        return "no error";
+    }
+
+    std::vector<std::string> owned() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < m_form->ComponentCount(); ++i) names.push_back(toUtf8(m_form->Components(i)->Name()));
+        return names;
+    }
+
+    fs::path m_dir;
+    OwnedPtr<TForm> m_form;
+};
+
+constexpr std::string_view TwoButtons = R"(object Form1: TForm1
+  Caption = 'Skin'
+  object Button1: TButton
+    Left = 8
+    Top = 16
+    Caption = 'One'
+  end
+  object Button2: TButton
+    Caption = 'Two'
+  end
+end
+)";
+
+TEST_F(LoadingTest, BuildsNamesOwnersParentsAndPropertiesAndFilesTheFormLast)
+{
+    auto* other = Application()->CreateForm<TForm>();
+    LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
+    EXPECT_EQ(m_form->Name(), u"Form1");
+    EXPECT_EQ(m_form->ClassName(), u"TForm");
+    EXPECT_EQ(m_form->Caption(), u"Skin");
+    EXPECT_EQ(owned(), (std::vector<std::string>{"Button1", "Button2"}));
+    auto* button = dynamicAs<TButton>(m_form->FindComponent(u"bUTTON1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Parent(), m_form.get());
+    EXPECT_EQ(button->Left(), 8);
+    EXPECT_EQ(button->Top(), 16);
+    EXPECT_EQ(button->Caption(), u"One");
+    EXPECT_FALSE(button->isLoading());
+    EXPECT_FALSE(m_form->isLoading());
+    EXPECT_EQ(Application()->Components(Application()->ComponentCount() - 1), m_form.get());
+    TComponent::Free(other);
+}
+
+TEST_F(LoadingTest, SilentWithoutAComponentOrAFile)
+{
+    LoadComponentFromBinFile(nullptr, write("garbage.bin", "garbage"));
+    const String missing = (m_dir / "missing.bin").u16string();
+    LoadComponentFromBinFile(m_form.get(), missing);
+    LoadComponentFromBinFile(m_form.get(), m_dir.u16string());
+    fs::create_symlink(m_dir / "nowhere.bin", m_dir / "dangling.bin");
+    LoadComponentFromBinFile(m_form.get(), (m_dir / "dangling.bin").u16string());
+    EXPECT_TRUE(m_form->Name().empty());
+    EXPECT_EQ(m_form->ComponentCount(), 0);
+}
+
+TEST_F(LoadingTest, AWrongSignatureFailsBeforeTheFormIsTouched)
+{
+    new TButton(m_form.get());
+    try {
+        LoadComponentFromBinFile(m_form.get(), write("bad.bin", "TPF1\0\0\0"));
+        FAIL() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.message(), "Invalid stream format");
+    }
+    EXPECT_EQ(m_form->ComponentCount(), 1);
+}
+
+TEST_F(LoadingTest, RootNamesAreMadeUniqueAmongForms)
+{
+    LoadComponentFromBinFile(m_form.get(), skin("object TForm1\nend\n"));
+    EXPECT_EQ(m_form->Name(), u"_1");
+    LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
+    EXPECT_EQ(m_form->Name(), u"Form1");
+    // Loading again: the old components go first, and the form already bears Form1.
+    TComponent* first = m_form->Components(0);
+    LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
+    EXPECT_EQ(m_form->Name(), u"Form1_1");
+    EXPECT_EQ(owned(), (std::vector<std::string>{"Button1", "Button2"}));
+    EXPECT_NE(m_form->Components(0), first);
+}
+
+TEST_F(LoadingTest, ErrorsCarryTheirExactMessages)
+{
+    struct Case {
+        const char* what;
+        std::string_view text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"class not carried", "object Form1: TForm1\n  object Panel1: TPanel\n  end\nend\n",
+         "EClassNotFound: Class TPanel not found"},
+        {"event naming a handler", "object Form1: TForm1\n  object Button1: TButton\n    OnClick = Button1Click\n  end\nend\n",
+         "EReadError: Error reading Button1.OnClick: Invalid property value"},
+        {"unknown property", "object Form1: TForm1\n  object Button1: TButton\n    Foo = 1\n  end\nend\n",
+         "EReadError: Error reading Button1.Foo: Property Foo does not exist"},
+        {"unknown inner part", "object Form1: TForm1\n  object Button1: TButton\n    Foo.Bar = 1\n  end\nend\n",
+         "EReadError: Error reading Button1.Foo.Bar: Property Foo.Bar does not exist"},
+        {"inner part holds no object", "object Form1: TForm1\n  object Button1: TButton\n    Caption.Bar = 1\n  end\nend\n",
+         "EReadError: Error reading Button1.Caption.Bar: Invalid property path"},
+        {"names differing in case", "object Form1: TForm1\n  object Button1: TButton\n  end\n  object BUTTON1: TButton\n  end\nend\n",
+         "EComponentError: A component named BUTTON1 already exists"},
+        {"inherited record", "object Form1: TForm1\n  inherited Button1: TButton\n  end\nend\n",
+         "EReadError: Ancestor for 'Button1' not found"},
+        {"read-only property", "object Form1: TForm1\n  object MainMenu1: TMainMenu\n    Items = nil\n  end\nend\n",
+         "EReadError: Error reading MainMenu1.Items: Property is read-only"},
+        {"sub-object given nil", "object Form1: TForm1\n  Font = nil\nend\n",
+         "EReadError: Error reading Form1.Font: Cannot assign a nil to a TFont"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failure(c.text), c.message);
+    }
+}
+
+TEST_F(LoadingTest, AFailedRecordTakesItsEnclosingRecordsButNotTheRest)
+{
+    const std::string_view text = R"(object Form1: TForm1
+  object Button1: TButton
+  end
+  object Button2: TButton
+    object Label1: TLabel
+    end
+    object Edit1: TEdit
+      Foo = 1
+    end
+  end
+end
+)";
+    EXPECT_EQ(failure(text), "EReadError: Error reading Edit1.Foo: Property Foo does not exist");
+    // Button2 went with Label1 inside it; Button1 stays, still marked as being loaded.
+    EXPECT_EQ(owned(), (std::vector<std::string>{"Button1"}));
+    EXPECT_TRUE(m_form->Components(0)->isLoading());
+    EXPECT_EQ(m_form->Name(), u"Form1");
+}
+
+TEST_F(LoadingTest, ReferencesAreSetAfterTheReadAndAbsentOnesStayNil)
+{
+    const std::string_view text = R"(object Form1: TForm1
+  object Label1: TLabel
+    FocusControl = Edit1
+    PopupMenu = PopupMenu9
+  end
+  object Edit1: TEdit
+  end
+end
+)";
+    LoadComponentFromBinFile(m_form.get(), skin(text));
+    const TComponent* label = m_form->FindComponent(u"Label1");
+    EXPECT_EQ(label->objValue("FocusControl"), m_form->FindComponent(u"Edit1"));
+    EXPECT_EQ(label->objValue("PopupMenu"), nullptr);
+    // A referenced component that goes away leaves nil behind.
+    TComponent::Free(m_form->FindComponent(u"Edit1"));
+    EXPECT_EQ(label->objValue("FocusControl"), nullptr);
+}
+
+TEST_F(LoadingTest, TheRemovalStopsWhenAReleaseTakesMoreThanOneComponent)
+{
+    auto* label = new TLabel(m_form.get());
+    auto* button = new TButton(m_form.get());
+    label->SetParent(button);
+    EXPECT_EQ(failure(TwoButtons), "EListError: List index out of bounds (0)");
+    EXPECT_EQ(m_form->ComponentCount(), 0);
+    // The same shape built by a load (container first) is emptied without error.
+    const std::string_view nested = "object Form1: TForm1\n  object Button1: TButton\n    object Label1: TLabel\n    end\n  end\nend\n";
+    LoadComponentFromBinFile(m_form.get(), skin(nested));
+    LoadComponentFromBinFile(m_form.get(), skin(nested));
+    EXPECT_EQ(owned(), (std::vector<std::string>{"Button1", "Label1"}));
+}
+
+TEST_F(LoadingTest, PropertyKindsTakeTheirValuesAndRefuseOthers)
+{
+    struct Case {
+        const char* property;
+        const char* accepted;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"Tag", "-5", "'x'"},
+        {"Color", "clRed", "5.5"},
+        {"Cursor", "crHandPoint", "crNothing"},
+        {"Align", "alTop", "alMiddle"},
+        {"Anchors", "[akLeft, akBottom]", "[akLeft, akNowhere]"},
+        {"Caption", "'Text'", "True"},
+        {"PasswordChar", "'*'", "'**'"},
+        {"Enabled", "False", "1"},
+        {"Font.Style", "[fsBold]", "fsBold"},
+        {"Font.Charset", "RUSSIAN_CHARSET", "clRed"},
+        {"Constraints.MinWidth", "10", "'10'"},
+        {"PopupMenu", "PopupMenu1", "'PopupMenu1'"},
+        {"OnChange", "nil", "Edit1Change"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const auto text = [&](const char* value) {
+            return std::string("object Form1: TForm1\n  object Edit1: TEdit\n    ") + c.property + " = " + value + "\n  end\nend\n";
+        };
+        EXPECT_EQ(failure(text(c.accepted)), "no error");
+        EXPECT_EQ(failure(text(c.refused)),
+                  std::string("EReadError: Error reading Edit1.") + c.property + ": Invalid property value");
+    }
+}
+
+} // namespace
