@@ -114,16 +114,13 @@ Token TextLexer::next()
     const bool sign = (c == '-' || c == '+') && start + 1 < m_text.size();
     if (isDigit(c) || (sign && isDigit(m_text[start + 1]))) return lexNumber(start);
     if (sign && classOf(m_text[start + 1]) == WordStart) {
-        // -INF, +NANs and the like; a sign before any other word starts no token.
-        const std::size_t signEnd = start + 1;
-        Token token = lexWord(signEnd);
+        // -INF, +NANs and the like; before any other word the sign stands alone.
+        Token token = lexWord(start + 1);
         if (readAsSpecialFloat(token)) {
             token.offset = start;
-            token.text = m_text.substr(start, signEnd - start + token.text.size());
+            token.text = m_text.substr(start, 1 + token.text.size());
             return token;
         }
-        m_pos = signEnd;
-        return Token{TokenKind::Invalid, start, m_text.substr(start, 1), 0};
     }
     if (c == '\'' || c == '#') return lexString(start);
     if (c == '{') return lexBinary(start);
