@@ -1,6 +1,7 @@
 #include "formfile/objectcompiler.h"
 
 #include "formfile/floatformat.h"
+#include "formfile/objecttext.h"
 #include "formfile/reader.h"
 #include "formfile/textcodec.h"
 #include "skinwriter.h"
@@ -66,11 +67,20 @@ bool startsValue(TokenKind kind) noexcept
     }
 }
 
+// How set element names outside ASCII are read: by the encoding of the whole text,
+// or in the code page, as the rendering writes them.
+enum class SetNames { FollowText, CodePage };
+
 class Compiler {
 public:
-    explicit Compiler(std::string_view text) : m_lexer(text), m_out(text.size() / 2 + 16) {}
+    Compiler(std::string_view text, SetNames setNames)
+        : m_lexer(text), m_out(text.size() / 2 + 16), m_setNames(setNames)
+    {
+    }
 
     std::string compileDocument();
+    /// True once a set element name outside ASCII has been read as UTF-8.
+    bool readSetNamesAsUtf8() const noexcept { return m_utf8SetNames; }
 
 private:
     void advance() { m_token = m_lexer.next(); }
@@ -86,10 +96,10 @@ private:
     void compileHeader(const Token& keyword);
     void compileRecordBody(bool allowChildren);
     void compileProperty(const Token& name);
-    void compileValue();
+    void compileValue(bool inList);
     void compileNumber();
     void compileString();
-    void compileIdent();
+    void compileIdent(bool inList);
     void compileList();
     void compileSet();
     void compileCollection();
@@ -102,6 +112,8 @@ private:
     SkinWriter m_out;
     Token m_token;
     int m_nesting = 0;
+    SetNames m_setNames;
+    bool m_utf8SetNames = false;
     std::string m_nameScratch; ///< a name converted from Windows-1252
     std::u16string m_text;     ///< the string value being joined
     std::string m_binary;      ///< the bytes of binary data being decoded
@@ -212,10 +224,12 @@ void Compiler::compileProperty(const Token& name)
 {
     m_out.writeName(nameBytes(name, false));
     advance();
-    compileValue();
+    compileValue(false);
 }
 
-void Compiler::compileValue()
+// A word that reads as a float is one; inside a list, where the bare Null tag would
+// end the list, null is the identifier.
+void Compiler::compileValue(bool inList)
 {
     switch (m_token.kind) {
     case TokenKind::Integer: {
@@ -227,7 +241,7 @@ void Compiler::compileValue()
     }
     case TokenKind::Float: return compileNumber();
     case TokenKind::String: return compileString();
-    case TokenKind::Word: return compileIdent();
+    case TokenKind::Word: return readAsSpecialFloat(m_token) ? compileNumber() : compileIdent(inList);
     case TokenKind::OpenParen: return compileList();
     case TokenKind::OpenBracket: return compileSet();
     case TokenKind::OpenAngle: return compileCollection();
@@ -242,20 +256,23 @@ void Compiler::compileValue()
 }
 
 // Floats: vaExtended, or with the suffix s, c or d vaSingle, vaCurrency, vaDate.
+// INF and NAN, with their sign, give the infinities and the format's quiet NaN
+// (only the quiet bit set); a number past the range is an error.
 void Compiler::compileNumber()
 {
     const std::string_view text = m_token.text;
+    const bool special = isSpecialFloat(m_token);
     switch (m_token.suffix) {
     case 's': {
         float value = 0;
-        if (!parseDecimalToSingle(text, value) || std::isinf(value))
+        if (!parseDecimalToSingle(text, value) || (std::isinf(value) && !special))
             fail(m_token, "expected a number within the single-precision range");
         m_out.writeSingle(value);
         break;
     }
     case 'd': {
         double value = 0;
-        if (!parseDecimalToDouble(text, value) || std::isinf(value))
+        if (!parseDecimalToDouble(text, value) || (std::isinf(value) && !special))
             fail(m_token, "expected a number within the double-precision range");
         m_out.writeDate(value);
         break;
@@ -269,7 +286,7 @@ void Compiler::compileNumber()
     }
     default: {
         Extended value;
-        if (!parseDecimalToExtended(text, value) || value.isInfinity())
+        if (!parseDecimalToExtended(text, value) || (value.isInfinity() && !special))
             fail(m_token, "expected a number within the 80-bit range");
         m_out.writeExtended(value);
     }
@@ -297,11 +314,11 @@ void Compiler::compileString()
     m_out.writeText(m_text);
 }
 
-void Compiler::compileIdent()
+void Compiler::compileIdent(bool inList)
 {
     if (isWord(m_token, "false")) m_out.writeTag(vaFalse);
     else if (isWord(m_token, "true")) m_out.writeTag(vaTrue);
-    else if (isWord(m_token, "null")) m_out.writeTag(vaNull);
+    else if (isWord(m_token, "null") && !inList) m_out.writeTag(vaNull);
     else if (isWord(m_token, "nil")) m_out.writeTag(vaNil);
     else m_out.writeIdent(nameBytes(m_token, false));
     advance();
@@ -314,9 +331,7 @@ void Compiler::compileList()
     advance();
     while (m_token.kind != TokenKind::CloseParen) {
         if (!startsValue(m_token.kind)) fail(m_token, "expected a value or \")\"");
-        // A 0 byte in a list ends it, so Null cannot be an element.
-        if (isWord(m_token, "null")) fail(m_token, "expected a list element other than Null");
-        compileValue();
+        compileValue(true);
     }
     m_out.writeEndMarker();
     advance();
@@ -365,14 +380,20 @@ void Compiler::compileCollection()
 }
 
 // The UTF-8 bytes of a name. A name or identifier is UTF-8 when its own bytes are;
-// set element names follow the encoding of the whole text. Otherwise the bytes are
-// Windows-1252.
+// set element names follow the encoding of the whole text, or the code page when
+// asked. Otherwise the bytes are Windows-1252.
 std::string_view Compiler::nameBytes(const Token& name, bool followsText)
 {
     std::string_view bytes = name.text;
-    if (!name.plain && !(followsText ? m_lexer.textIsUtf8() : isWellFormedUtf8(bytes))) {
-        m_nameScratch = ansiToUtf8(bytes);
-        bytes = m_nameScratch;
+    if (!name.plain) {
+        const bool utf8 = followsText ? m_setNames == SetNames::FollowText && m_lexer.textIsUtf8()
+                                      : isWellFormedUtf8(bytes);
+        if (!utf8) {
+            m_nameScratch = ansiToUtf8(bytes);
+            bytes = m_nameScratch;
+        } else if (followsText) {
+            m_utf8SetNames = true;
+        }
     }
     if (bytes.size() > MaxNameBytes) fail(name, "expected a name of at most 255 bytes");
     return bytes;
@@ -382,9 +403,27 @@ std::string_view Compiler::nameBytes(const Token& name, bool followsText)
 
 } // namespace compiler
 
+// The rendering writes set element names in the code page whatever the rest of the
+// text holds, and their bytes may happen to be well-formed UTF-8 too. A text that is
+// well-formed UTF-8 and has such a name is read as a rendering when it is one: when
+// reading its set names in the code page gives a skin that renders to this very text.
+// Set names read as UTF-8 never render back to their own bytes, so no text is a
+// rendering both ways; the texts that a person could also have meant as UTF-8 are
+// exactly those renderings (see ObjectTextToBinary in the header).
 std::string ObjectTextToBinary(std::string_view text)
 {
-    return compiler::Compiler(text).compileDocument();
+    using compiler::Compiler;
+    using compiler::SetNames;
+    Compiler byText(text, SetNames::FollowText);
+    std::string skin = byText.compileDocument();
+    if (!byText.readSetNamesAsUtf8()) return skin;
+    std::string asRendering;
+    try {
+        asRendering = Compiler(text, SetNames::CodePage).compileDocument();
+    } catch (const ECompileError&) {
+        return skin; // a code-page name grown past 255 bytes: no rendering holds it
+    }
+    return ObjectBinaryToText(asRendering) == text ? asRendering : skin;
 }
 
 } // namespace formfile

@@ -65,6 +65,27 @@ TokenKind punctuation(char c) noexcept
 
 } // namespace
 
+bool readAsSpecialFloat(Token& token) noexcept
+{
+    if (token.kind != TokenKind::Word || (token.text.size() != 3 && token.text.size() != 4)) return false;
+    const std::string_view stem = token.text.substr(0, 3);
+    if (!equalsIgnoringAsciiCase(stem, "inf") && !equalsIgnoringAsciiCase(stem, "nan")) return false;
+    char suffix = 0;
+    if (token.text.size() == 4) {
+        suffix = static_cast<char>(token.text[3] | 0x20);
+        // A currency is a whole number: INFc and NANc stay identifiers.
+        if (suffix != 's' && suffix != 'd') return false;
+    }
+    token = Token{TokenKind::Float, token.offset, stem, suffix};
+    return true;
+}
+
+bool isSpecialFloat(const Token& token) noexcept
+{
+    // Digits end every other Float token's text; the suffix letter is not part of it.
+    return token.kind == TokenKind::Float && !token.text.empty() && !isDigit(token.text.back());
+}
+
 TextLexer::TextLexer(std::string_view text) : m_text(text)
 {
     if (text.starts_with(ByteOrderMark)) m_pos = m_bodyStart = ByteOrderMark.size();
@@ -89,19 +110,31 @@ Token TextLexer::next()
     const std::size_t start = m_pos;
     if (start == m_text.size()) return Token{TokenKind::End, start, {}, 0};
     const char c = m_text[start];
-    if (classOf(c) == WordStart) {
-        std::size_t end = start + 1;
-        unsigned char high = static_cast<unsigned char>(c);
-        for (; end < m_text.size() && isWordByte(m_text[end]); ++end) high |= static_cast<unsigned char>(m_text[end]);
-        m_pos = end;
-        return Token{TokenKind::Word, start, m_text.substr(start, end - start), 0, high < 0x80};
+    if (classOf(c) == WordStart) return lexWord(start);
+    const bool sign = (c == '-' || c == '+') && start + 1 < m_text.size();
+    if (isDigit(c) || (sign && isDigit(m_text[start + 1]))) return lexNumber(start);
+    if (sign && classOf(m_text[start + 1]) == WordStart) {
+        // -INF, +NANs and the like; before any other word the sign stands alone.
+        Token token = lexWord(start + 1);
+        if (readAsSpecialFloat(token)) {
+            token.offset = start;
+            token.text = m_text.substr(start, 1 + token.text.size());
+            return token;
+        }
     }
-    const bool signedNumber = (c == '-' || c == '+') && start + 1 < m_text.size() && isDigit(m_text[start + 1]);
-    if (isDigit(c) || signedNumber) return lexNumber(start);
     if (c == '\'' || c == '#') return lexString(start);
     if (c == '{') return lexBinary(start);
     m_pos = start + 1;
     return Token{punctuation(c), start, m_text.substr(start, 1), 0};
+}
+
+Token TextLexer::lexWord(std::size_t start)
+{
+    std::size_t end = start + 1;
+    auto high = static_cast<unsigned char>(m_text[start]);
+    for (; end < m_text.size() && isWordByte(m_text[end]); ++end) high |= static_cast<unsigned char>(m_text[end]);
+    m_pos = end;
+    return Token{TokenKind::Word, start, m_text.substr(start, end - start), 0, high < 0x80};
 }
 
 // Digits with an optional sign, fraction and exponent, then an optional suffix letter

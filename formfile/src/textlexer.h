@@ -13,7 +13,7 @@ enum class TokenKind {
     End,      ///< the end of the text
     Word,     ///< a name, keyword or identifier: letters, digits, '_', '.', '?', bytes from 0x80
     Integer,  ///< digits with an optional sign
-    Float,    ///< a number with a fraction, an exponent or a suffix letter
+    Float,    ///< a number with a fraction, an exponent or a suffix letter; INF or NAN (see readAsSpecialFloat)
     String,   ///< adjacent quoted runs and #nnn escapes, with nothing between them
     Binary,   ///< "{", hexadecimal digits and white space, "}"
     Equals,
@@ -39,6 +39,16 @@ struct Token {
     bool plain = false;
 };
 
+/// Turns a Word spelling INF or NAN, in any letter case and with an optional suffix s
+/// or d, into the Float token that the rendering writes for an infinity or a NaN: its
+/// text INF or NAN, its suffix lower case. The lexer does the same for such a word
+/// right after a sign ("-INF"), which it reads as one Float token. Returns false and
+/// leaves every other token alone.
+bool readAsSpecialFloat(Token& token) noexcept;
+
+/// True for a Float token that spells an infinity or a NaN rather than digits.
+bool isSpecialFloat(const Token& token) noexcept;
+
 class TextLexer {
 public:
     /// Starts at the first byte of `text`, past a UTF-8 byte-order mark.
@@ -62,6 +72,7 @@ public:
 
 private:
     Token lexNumber(std::size_t start);
+    Token lexWord(std::size_t start);
     Token lexString(std::size_t start);
     Token lexBinary(std::size_t start);
     std::size_t skipQuoted(std::size_t pos) const;

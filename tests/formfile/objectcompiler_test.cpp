@@ -107,12 +107,37 @@ TEST(ObjectCompilerTest, ValuesAreStoredByTheWriterRules)
         {"largest currency as rendered", "9.22337203685478E18c", bytes("10 FF FF FF FF FF FF FF 7F")},
         {"smallest currency as rendered", "-9.22337203685478E18c", bytes("10 00 00 00 00 00 00 00 80")},
         {"date", "2.5d", bytes("11 00 00 00 00 00 00 04 40")},
+        // INF and NAN as the rendering writes them: infinities, and the quiet NaN with
+        // only its quiet bit, in the format the suffix names; the sign from the minus.
+        {"extended infinity", "INF", bytes("05 00 00 00 00 00 00 00 80 FF 7F")},
+        {"extended negative infinity", "-INF", bytes("05 00 00 00 00 00 00 00 80 FF FF")},
+        {"extended NaN", "NAN", bytes("05 00 00 00 00 00 00 00 C0 FF 7F")},
+        {"extended negative NaN", "-NAN", bytes("05 00 00 00 00 00 00 00 C0 FF FF")},
+        {"single infinity", "INFs", bytes("0F 00 00 80 7F")},
+        {"single negative infinity", "-INFs", bytes("0F 00 00 80 FF")},
+        {"single NaN", "NANs", bytes("0F 00 00 C0 7F")},
+        {"single negative NaN", "-NANs", bytes("0F 00 00 C0 FF")},
+        {"date infinity", "INFd", bytes("11 00 00 00 00 00 00 F0 7F")},
+        {"date negative infinity", "-INFd", bytes("11 00 00 00 00 00 00 F0 FF")},
+        {"date NaN", "NANd", bytes("11 00 00 00 00 00 00 F8 7F")},
+        {"date negative NaN", "-NANd", bytes("11 00 00 00 00 00 00 F8 FF")},
+        {"any letter case, plus sign", "+iNfS", bytes("0F 00 00 80 7F")},
+        {"lower-case NaN date", "-nand", bytes("11 00 00 00 00 00 00 F8 FF")},
+        {"special values in a list", "(-INF 1 NaNs -INFd)",
+         bytes("01 05 00 00 00 00 00 00 00 80 FF FF 02 01 0F 00 00 C0 7F 11 00 00 00 00 00 00 F0 FF 00")},
+        // No currency is infinite or NaN, and longer words are no floats.
+        {"INF with the currency suffix is an identifier", "INFc", bytes("07 04 'INFc'")},
+        {"longer word is an identifier", "Infinity", bytes("07 08 'Infinity'")},
+        {"special words are set element names in a set", "[INF, nan]", bytes("0B 03 'INF' 03 'nan' 00")},
         {"empty set", "[]", bytes("0B 00")},
         {"set", "[fsBold, fsItalic]", bytes("0B 06 'fsBold' 08 'fsItalic' 00")},
         {"set name with the '?' the rendering writes for a character outside the code page", "[?x]",
          bytes("0B 02 '?x' 00")},
         {"empty list", "()", bytes("01 00")},
         {"nested list", "(1 'a' (2) [x])", bytes("01 02 01 06 01 'a' 01 02 02 00 0B 01 'x' 00 00")},
+        // A 0 byte would end the list: there null is the identifier, as written.
+        {"null in a list is an identifier", "(null NULL (Null))",
+         bytes("01 07 04 'null' 07 04 'NULL' 01 07 04 'Null' 00 00")},
         {"empty collection", "<>", bytes("0E 00")},
         {"collection with and without index",
          "<\n item\n  A = 1\n end\n item [3]\n  B = <>\n end>",
@@ -147,6 +172,8 @@ TEST(ObjectCompilerTest, RecordsAndPrefixBytes)
          bytes("'TPF0' 02 'TF' 01 'F' 00 02 'TB' 00 00 00 00")},
         {"properties called end and object", "object F: TF\n  end = 1\n  Object = end\nend",
          bytes("'TPF0' 02 'TF' 01 'F' 03 'end' 02 01 06 'Object' 07 03 'end' 00 00")},
+        {"names spelled like special floats", "object NAN: INF\n  INFs = NAN\nend",
+         bytes("'TPF0' 03 'INF' 03 'NAN' 04 'INFs' 05 00 00 00 00 00 00 00 C0 FF 7F 00 00")},
         {"class name of 240 bytes stands behind a prefix byte", "object " + std::string(240, 'T') + "\nend",
          bytes("'TPF0' F0 F0") + std::string(240, 'T') + bytes("00 00 00")},
     };
@@ -157,7 +184,8 @@ TEST(ObjectCompilerTest, RecordsAndPrefixBytes)
 }
 
 // Names and identifiers are UTF-8 when their own bytes are; quoted text and set
-// names are UTF-8 when the whole text is, else Windows-1252.
+// names are UTF-8 when the whole text is, else Windows-1252; set names are in the
+// code page when the text is the rendering of what that reading gives.
 TEST(ObjectCompilerTest, EncodingsOfNamesAndText)
 {
     const ValueCase cases[] = {
@@ -173,6 +201,22 @@ TEST(ObjectCompilerTest, EncodingsOfNamesAndText)
          "object A: TA\n  P = '\x80'\n  S = [\xC3\xA9]\n  I = \xC3\xA9\nend",
          bytes("'TPF0' 02 'TA' 01 'A' 01 'P' 12 01 00 00 00 AC 20 01 'S' 0B 04 C3 83 C2 A9 00"
                " 01 'I' 07 02 C3 A9 00 00")},
+        // The rendering writes set names in the code page: here Ã© (C3 A9), bytes
+        // that are well-formed UTF-8 too. The text is that name's rendering.
+        {"a rendering's set name in the code page that reads as UTF-8 too",
+         "object A: TA\r\n  S = [\xC3\xA9, b]\r\nend\r\n",
+         bytes("'TPF0' 02 'TA' 01 'A' 01 'S' 0B 04 C3 83 C2 A9 01 'b' 00 00 00")},
+        {"the same beside UTF-8 names behind the byte-order mark",
+         "\xEF\xBB\xBFobject B\xC3\xBC" "2\r\n  S = [\xC3\x91\xC2\xA2, old]\r\n  I = \xC3\x83\r\nend\r\n",
+         bytes("'TPF0' 04 'B' C3 BC '2' 00 01 'S' 0B 09 C3 83 E2 80 98 C3 82 C2 A2 03 'old' 00"
+               " 01 'I' 07 02 C3 83 00 00")},
+        // No rendering: LF line ends, or a UTF-8 name without the byte-order mark the
+        // rendering would write. The set names are UTF-8, as typed.
+        {"LF line ends: typed UTF-8 set name", "object A: TA\n  S = [\xC3\xA9, b]\nend\n",
+         bytes("'TPF0' 02 'TA' 01 'A' 01 'S' 0B 02 C3 A9 01 'b' 00 00 00")},
+        {"UTF-8 name without the mark: typed UTF-8 set name",
+         "object B\xC3\xBC" "2\r\n  S = [\xC3\x91\xC2\xA2, old]\r\nend\r\n",
+         bytes("'TPF0' 04 'B' C3 BC '2' 00 01 'S' 0B 04 C3 91 C2 A2 03 'old' 00 00 00")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +305,9 @@ TEST(ObjectCompilerTest, WrongTextsNameLineColumnAndWhatWasExpected)
         {"set without comma", textWithValue("[a b]"), "line 2, column 10: expected \",\" or \"]\""},
         {"set with trailing comma", textWithValue("[a,]"), "line 2, column 10: expected a set element name"},
         {"set of numbers", textWithValue("[1]"), "line 2, column 8: expected a set element name or \"]\""},
-        {"Null in a list", textWithValue("(1 null)"), "line 2, column 10: expected a list element other than Null"},
+        {"currency infinity", textWithValue("-INFc"), "line 2, column 7: expected a value"},
+        {"sign before a word", textWithValue("-Infinity"), "line 2, column 7: expected a value"},
+        {"sign before a special word in a name", "object A: -INF\nend", "line 1, column 11: expected a class name after \":\""},
         {"list not closed", "object A: TA\n  P = (1\n", "line 3, column 1: expected a value or \")\""},
         {"collection without items", textWithValue("<x>"), "line 2, column 8: expected \"item\" or \">\""},
         {"item index not an integer", textWithValue("<item [a] end>"), "line 2, column 14: expected an integer item index"},

@@ -78,9 +78,23 @@ TEST(RoundTripTest, OnePassReachesTheFixedPoint)
     }
 }
 
+// Texts the compiler fuzz target stopped on.
+TEST(RoundTripTest, FuzzFindingsReachTheFixedPoint)
+{
+    const std::string texts[] = {
+        // Set names in the code page beside UTF-8 names, well-formed UTF-8 in both readings.
+        "\xEF\xBB\xBFOBJECT B\xC3\xBC" "2\nS = [\xC3\x91\xC2\xA2,old]\n\tI = \xC3\nEND\n",
+    };
+    for (const auto& text : texts) {
+        const std::string once = ObjectBinaryToText(ObjectTextToBinary(ObjectBinaryToText(ObjectTextToBinary(text))));
+        EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(once)), once);
+    }
+}
+
 // What the real skins lack: item indexes, vaInt64, vaSingle, vaCurrency, vaDate,
 // long and wrapped strings, supplementary characters, non-ASCII names, a class name
-// behind a prefix byte with no flag. Skins written as text by the writer's rules come
+// behind a prefix byte with no flag, infinities and NaN in every float format, set
+// names whose code-page bytes are well-formed UTF-8 too. Skins written as text by the writer's rules come
 // back byte for byte through their rendering.
 TEST(RoundTripTest, HandWrittenSkinsComeBackThroughTheirRendering)
 {
@@ -107,6 +121,13 @@ TEST(RoundTripTest, HandWrittenSkinsComeBackThroughTheirRendering)
         "  Data = {" + std::string(130, 'F') + "}\n"
         "  object " + std::string(250, 'T') + "\n"
         "  end\n"
+        "end\n",
+        "object A: TA\n"
+        "  E = (INF -INF NAN -NAN)\n"
+        "  S = (INFs -INFs NANs -NANs)\n"
+        "  D = (INFd -INFd NANd -NANd)\n"
+        "  L = (null Nil)\n"
+        "  Flags = [\xC3\x83\xC2\xA9, \xC3\x91\xE2\x80\x98, b]\n"
         "end\n",
     };
     for (const auto& text : texts) {

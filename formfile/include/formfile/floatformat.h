@@ -25,7 +25,9 @@ void appendGeneral(std::string& out, const Extended& value, int precision);
 /// Reads a decimal number: an optional sign, digits with an optional fraction (at
 /// least one digit in all), an optional exponent (E or e, optional sign, digits);
 /// or INF or NAN after an optional sign, in any letter case. The whole text must be
-/// the number. Sets `out` to the 80-bit value nearest the text and returns true;
+/// the number. NAN gives the format's quiet NaN with only the quiet bit set in its
+/// significand (and, for the 80-bit format, the integer bit), signed by the minus
+/// sign. Sets `out` to the 80-bit value nearest the text and returns true;
 /// returns false, leaving `out` alone, for any other text. Printing the largest or
 /// the smallest normal value with 15 or 16 digits moves it by less than a relative
 /// 1E-14, past the finite range or into the subnormals: a number that near gives

@@ -33,6 +33,21 @@ private:
 /// by the writer's rules (smallest integer tag, text by its UTF-8 and UTF-16 sizes,
 /// prefix bytes only where a flag is set). Throws ECompileError on a syntax error or
 /// a value that cannot be stored; nothing is returned then.
+///
+/// A value that reads as a float is one: INF and NAN after an optional sign, in any
+/// letter case, with no suffix (vaExtended), s (vaSingle) or d (vaDate), are the
+/// infinities and the format's quiet NaN with only its quiet bit set, signed by the
+/// minus sign. Inside a list, where the bare Null tag cannot stand, null is an
+/// identifier.
+///
+/// Encodings: a name or identifier is UTF-8 when its own bytes are, else
+/// Windows-1252. Quoted text and set element names are UTF-8 when the whole text is,
+/// else Windows-1252; but set element names, which the rendering always writes in the
+/// code page, are read in the code page whenever that makes the text the rendering of
+/// the skin compiled from it. So the one class of texts read against a person's
+/// UTF-8 intent: well-formed UTF-8 texts with a set element name holding a byte from
+/// 0x80 that are, byte for byte, the rendering of what the code-page reading gives.
+/// Such a text is a rendering; nothing in it tells it from one.
 std::string ObjectTextToBinary(std::string_view text);
 
 } // namespace formfile
