@@ -8,6 +8,9 @@ packages=(
   clang libclang-rt-14-dev llvm
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
+  # the .deb (dpkg-shlibdeps), checking the installed desktop entry, MIME type and man
+  # pages, the git diff recipe's test, and rendering the icon (scripts/render-icons.sh)
+  dpkg-dev desktop-file-utils shared-mime-info groff-base git librsvg2-bin
 )
 
 missing=()

@@ -20,7 +20,7 @@ ClassesArgs parseClassesArgs(const tool::Args& args)
     std::vector<std::string> positional;
     for (const std::string& word : args) {
         if (word == "--resolve") parsed.resolve = true;
-        else if (word.size() > 1 && word[0] == '-') throw tool::UsageError{"unknown option " + word};
+        else if (word.size() > 1 && word[0] == '-') throw tool::unknownOption(word);
         else positional.push_back(word);
     }
     if (positional.size() != 1) throw tool::UsageError{"expects one skin file"};

@@ -11,9 +11,13 @@ using Args = std::vector<std::string>;
 
 struct Command {
     const char* name;
-    const char* usage;   ///< the words after the command name, for the help text
+    const char* usage;   ///< the words after the command name, for the help text; the
+                         ///< options it names are the ones a mistyped option is matched to
     const char* summary; ///< one line
     int (*run)(const Args& args);
+    /// Lines of typical use, each a whole command line and "  # " with what it does;
+    /// shown by --help and by help COMMAND.
+    const char* example = nullptr;
 };
 
 int runText(const Args& args);

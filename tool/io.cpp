@@ -37,6 +37,8 @@ void writeOutput(const std::string& path, std::string_view bytes)
     if (!out) throw formfile::Exception("Cannot create file \"" + path + "\". " + std::strerror(errno));
 }
 
+UsageError unknownOption(const std::string& word) { return UsageError{"unknown option '" + word + "'", word}; }
+
 OutputArgs parseOutputArgs(const std::vector<std::string>& args)
 {
     OutputArgs parsed;
@@ -46,7 +48,7 @@ OutputArgs parseOutputArgs(const std::vector<std::string>& args)
             if (i + 1 == args.size()) throw UsageError{word + " needs a file name"};
             parsed.output = args[++i];
         } else if (word.size() > 1 && word[0] == '-') {
-            throw UsageError{"unknown option " + word};
+            throw unknownOption(word);
         } else {
             parsed.positional.push_back(word);
         }

@@ -8,10 +8,16 @@
 
 namespace tool {
 
-/// A usage error: main prints the message and the help hint, and exits 2.
+/// A usage error: main prints the message and the usage line, and exits 2.
 struct UsageError {
     std::string message;
+    /// The option word when the error is an option the command does not know: main then
+    /// suggests the nearest option that the command's usage line names.
+    std::string unknownOption = {};
 };
+
+/// The usage error for an option word that the command does not know.
+UsageError unknownOption(const std::string& word);
 
 /// The whole content of a file, or of standard input for "-". Throws the platform's
 /// file-open error when it cannot be read.

@@ -2,23 +2,81 @@
 
 #include "commands.h"
 #include "io.h"
+#include "suggest.h"
 
 #include "formfile/exception.h"
 
 #include <array>
-#include <cstring>
 #include <iostream>
 #include <new>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+int runHelp(const tool::Args& args);
+
 // One row per command, in the order the help text lists them.
 constexpr std::array commands = {
-    tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText},
-    tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile},
-    tool::Command{"classes", "SKIN [--resolve]", "list the class names a skin uses (--resolve: what each registers)", tool::runClasses},
-    tool::Command{"load", "SKIN [--props]", "load a skin into a blank form as the program does; list its components", tool::runLoad},
+    tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText,
+                  "tarnwick-tool text form.bin -o form.txt      # form.bin as text, into form.txt"},
+    tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile,
+                  "tarnwick-tool compile form.txt -o form.bin   # the edited text back into the skin"},
+    tool::Command{"classes", "SKIN [--resolve]", "list the class names a skin uses (--resolve: what each registers)",
+                  tool::runClasses, "tarnwick-tool classes --resolve form.bin     # which classes form.bin needs"},
+    tool::Command{"load", "SKIN [--props]", "load a skin into a blank form as the program does; list its components",
+                  tool::runLoad, "tarnwick-tool load --props form.bin          # its components and their properties"},
+    tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp,
+                  "tarnwick-tool help compile                   # how to use compile"},
 };
+
+constexpr std::array globalOptions = {std::string_view("--help"), std::string_view("--version")};
+
+const tool::Command* findCommand(std::string_view name)
+{
+    for (const auto& c : commands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// ". Did you mean 'X'?" for the nearest candidate, or nothing when none is near.
+std::string didYouMean(std::string_view word, std::span<const std::string_view> candidates)
+{
+    const std::string_view nearest = tool::nearestWord(word, candidates);
+    return nearest.empty() ? "" : ". Did you mean '" + std::string(nearest) + "'?";
+}
+
+std::vector<std::string_view> commandNames()
+{
+    std::vector<std::string_view> names;
+    for (const auto& c : commands) names.emplace_back(c.name);
+    return names;
+}
+
+// The options that a usage line names: "[-o OUT]" gives -o, "[--format=json]" gives --format.
+std::vector<std::string_view> usageOptions(std::string_view usage)
+{
+    std::vector<std::string_view> options{"--help"};
+    for (std::size_t i = 0; i < usage.size(); ++i) {
+        const bool wordStart = i == 0 || usage[i - 1] == ' ' || usage[i - 1] == '[' || usage[i - 1] == '|';
+        if (!wordStart || usage[i] != '-') continue;
+        const std::size_t end = usage.find_first_of(" ]|=", i);
+        options.push_back(usage.substr(i, end == std::string_view::npos ? end : end - i));
+        i = end == std::string_view::npos ? usage.size() : end;
+    }
+    return options;
+}
+
+void printExample(std::ostream& out, const tool::Command& c)
+{
+    if (c.example == nullptr) return;
+    std::string_view lines = c.example;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        out << "  " << lines.substr(0, end) << "\n";
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+    }
+}
 
 void printHelp(std::ostream& out)
 {
@@ -35,7 +93,68 @@ void printHelp(std::ostream& out)
            "(2 for wrong usage).\n\n"
            "Options:\n"
            "  --help                        show this help\n"
-           "  --version                     show the version\n";
+           "  --version                     show the version\n\n"
+           "Examples:\n";
+    for (const auto& c : commands) printExample(out, c);
+    out << "\n'tarnwick-tool help COMMAND' or 'tarnwick-tool COMMAND --help' shows one command.\n";
+}
+
+void printCommandHelp(std::ostream& out, const tool::Command& c)
+{
+    out << "Usage: tarnwick-tool " << c.name << " " << c.usage << "\n\n"
+        << "tarnwick-tool " << c.name << ": " << c.summary << ".\n";
+    if (c.example != nullptr) {
+        out << "\nExample:\n";
+        printExample(out, c);
+    }
+}
+
+int unknownCommand(std::string_view name)
+{
+    std::cerr << "tarnwick-tool: unknown command '" << name << "'" << didYouMean(name, commandNames()) << "\n"
+              << "Try 'tarnwick-tool --help'.\n";
+    return 2;
+}
+
+int runHelp(const tool::Args& args)
+{
+    if (args.empty()) {
+        printHelp(std::cout);
+        return 0;
+    }
+    if (args.size() > 1) throw tool::UsageError{"expects one command name"};
+    const tool::Command* c = findCommand(args[0]);
+    if (c == nullptr) return unknownCommand(args[0]);
+    printCommandHelp(std::cout, *c);
+    return 0;
+}
+
+int runCommand(const tool::Command& c, const tool::Args& args)
+{
+    for (const std::string& word : args) {
+        if (word == "--help") {
+            printCommandHelp(std::cout, c);
+            return 0;
+        }
+    }
+    try {
+        return c.run(args);
+    } catch (const tool::UsageError& e) {
+        std::cerr << "tarnwick-tool " << c.name << ": " << e.message;
+        if (!e.unknownOption.empty()) {
+            // An option with a value is matched by its name: --fromat=json is near --format.
+            const std::string_view option = std::string_view(e.unknownOption).substr(0, e.unknownOption.find('='));
+            std::cerr << didYouMean(option, usageOptions(c.usage));
+        }
+        std::cerr << "\nusage: tarnwick-tool " << c.name << " " << c.usage << "\n";
+        return 2;
+    } catch (const formfile::Exception& e) {
+        std::cerr << e.message() << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory\n";
+        return 1;
+    }
 }
 
 } // namespace
@@ -48,7 +167,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
+    if (name == "--help" || name == "-h") {
         printHelp(std::cout);
         return 0;
     }
@@ -56,24 +175,11 @@ int main(int argc, char** argv)
         std::cout << "tarnwick-tool " << TARNWICK_VERSION << "\n";
         return 0;
     }
-    const tool::Args args(argv + 2, argv + argc);
-    for (const auto& c : commands) {
-        if (name != c.name) continue;
-        try {
-            return c.run(args);
-        } catch (const tool::UsageError& e) {
-            std::cerr << "tarnwick-tool " << c.name << ": " << e.message << "\n"
-                      << "usage: tarnwick-tool " << c.name << " " << c.usage << "\n";
-            return 2;
-        } catch (const formfile::Exception& e) {
-            std::cerr << e.message() << "\n";
-            return 1;
-        } catch (const std::bad_alloc&) {
-            std::cerr << "Out of memory\n";
-            return 1;
-        }
+    if (name.size() > 1 && name[0] == '-') {
+        std::cerr << "tarnwick-tool: unknown option '" << name << "'" << didYouMean(name, globalOptions) << "\n"
+                  << "Try 'tarnwick-tool --help'.\n";
+        return 2;
     }
-    std::cerr << "tarnwick-tool: unknown command '" << name << "'\n"
-              << "Try 'tarnwick-tool --help'.\n";
-    return 2;
+    if (const tool::Command* c = findCommand(name)) return runCommand(*c, tool::Args(argv + 2, argv + argc));
+    return unknownCommand(name);
 }
