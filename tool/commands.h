@@ -19,5 +19,6 @@ struct Command {
 int runText(const Args& args);
 int runCompile(const Args& args);
 int runClasses(const Args& args);
+int runImages(const Args& args);
 
 } // namespace tool

@@ -17,6 +17,7 @@ constexpr std::array commands = {
     tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText},
     tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile},
     tool::Command{"classes", "SKIN [--resolve]", "list the class names a skin uses (--resolve: what each registers)", tool::runClasses},
+    tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files", tool::runImages},
 };
 
 void printHelp(std::ostream& out)
