@@ -24,5 +24,6 @@ int runText(const Args& args);
 int runCompile(const Args& args);
 int runClasses(const Args& args);
 int runLoad(const Args& args);
+int runImages(const Args& args);
 
 } // namespace tool

@@ -26,6 +26,8 @@ constexpr std::array commands = {
                   tool::runClasses, "tarnwick-tool classes --resolve form.bin     # which classes form.bin needs"},
     tool::Command{"load", "SKIN [--props]", "load a skin into a blank form as the program does; list its components",
                   tool::runLoad, "tarnwick-tool load --props form.bin          # its components and their properties"},
+    tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files",
+                  tool::runImages, "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
     tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp,
                   "tarnwick-tool help compile                   # how to use compile"},
 };
