@@ -5,6 +5,8 @@
 #include "platform/core/stdtypes.h"
 #include "platform/imglist/imglist.h"
 
+#include "formfile/reader.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -44,17 +46,66 @@ constexpr TPropInfo boundProp(std::string_view name, TPropInfo::Getter get, TPro
     return customProp(name, types::Integer, get, set);
 }
 
+inline constexpr TTypeInfo CustomHintRef = classTypeInfo("TCustomHint", &TCustomHint::classInfo, ClassRole::Reference);
+inline constexpr TTypeInfo GestureManagerRef =
+    classTypeInfo("TCustomGestureManager", &TCustomGestureManager::classInfo, ClassRole::Reference);
+
+// Bounds are always written; the rest of what TControl declares is published by its
+// descendants' tables.
 inline constexpr TPropInfo ControlProperties[] = {
+    ordProp("AlignWithMargins", types::Boolean, 0),
     boundProp("Left", boundValue<Bound::Left>, boundSetter<Bound::Left>),
     boundProp("Top", boundValue<Bound::Top>, boundSetter<Bound::Top>),
     boundProp("Width", boundValue<Bound::Width>, boundSetter<Bound::Width>),
     boundProp("Height", boundValue<Bound::Height>, boundSetter<Bound::Height>),
+    ordProp("Cursor", types::Cursor, crDefault),
+    strProp("Hint", types::UnicodeString),
+    ordProp("HelpType", types::HelpType, 1), // htContext
+    strProp("HelpKeyword", types::UnicodeString),
+    ordProp("HelpContext", types::HelpContext, 0),
+    subObjectProp<&TControl::Margins>("Margins", types::Margins),
+    refProp("CustomHint", CustomHintRef),
+    ordProp("ParentCustomHint", types::Boolean, 1),
+};
+
+inline constexpr TPropInfo SizeConstraintsProperties[] = {
+    ordProp("MaxHeight", types::ConstraintSize, 0),
+    ordProp("MaxWidth", types::ConstraintSize, 0),
+    ordProp("MinHeight", types::ConstraintSize, 0),
+    ordProp("MinWidth", types::ConstraintSize, 0),
+};
+
+inline constexpr TPropInfo MarginsProperties[] = {
+    ordProp("Left", types::MarginSize, 3),
+    ordProp("Top", types::MarginSize, 3),
+    ordProp("Right", types::MarginSize, 3),
+    ordProp("Bottom", types::MarginSize, 3),
+};
+
+inline constexpr TPropInfo PaddingProperties[] = {
+    ordProp("Left", types::MarginSize, 0),
+    ordProp("Top", types::MarginSize, 0),
+    ordProp("Right", types::MarginSize, 0),
+    ordProp("Bottom", types::MarginSize, 0),
+};
+
+inline constexpr TPropInfo TouchManagerProperties[] = {
+    refProp("GestureManager", GestureManagerRef),
+    ordProp("InteractiveGestures", types::InteractiveGestures, bit(1) | bit(4)), // [igPan, igPressAndTap]
+    ordProp("InteractiveGestureOptions", types::InteractiveGestureOptions, bit(0) | bit(1) | bit(2) | bit(3) | bit(4)),
+    ordProp("ParentTabletOptions", types::Boolean, 1),
+    ordProp("TabletOptions", types::TabletOptions, bit(0) | bit(1)), // [toPressAndHold, toPenTapFeedback]
 };
 
 } // namespace
 
 PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl)
 PLATFORM_CLASS_RECORD(TWinControl, module::Controls)
+PLATFORM_CLASS_RECORD(TSizeConstraints, module::Controls, SizeConstraintsProperties)
+PLATFORM_CLASS_RECORD(TMargins, module::Controls, MarginsProperties)
+PLATFORM_CLASS_RECORD(TPadding, module::Controls, PaddingProperties)
+PLATFORM_CLASS_RECORD(TCustomTouchManager, module::Controls)
+PLATFORM_CLASS_RECORD(TTouchManager, module::Controls, TouchManagerProperties)
 PLATFORM_CLASS_RECORD(TGraphicControl, module::Controls)
 PLATFORM_CLASS_RECORD(TCustomControl, module::Controls)
 PLATFORM_CLASS_RECORD(THintWindow, module::Controls)
@@ -99,6 +150,32 @@ void TControl::Click()
     if (const TMethod handler = OnClick()) handler.Code(handler.Data, this);
 }
 
+bool TControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    for (std::string_view bound : {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight"})
+        if (isOwnValue(name, bound)) {
+            setValue(bound, std::int64_t{reader.ReadInteger()});
+            return true;
+        }
+    if (isOwnValue(name, "IsControl")) {
+        setValue("IsControl", std::int64_t{reader.ReadBoolean()});
+        return true;
+    }
+    return TComponent::ReadOwnValue(name, reader);
+}
+
+bool TWinControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "DesignSize")) return TControl::ReadOwnValue(name, reader);
+    reader.ReadListBegin();
+    TSize size;
+    size.cx = reader.ReadInteger();
+    size.cy = reader.ReadInteger();
+    reader.ReadListEnd();
+    m_designSize = size;
+    return true;
+}
+
 void TControl::BeforeDestruction()
 {
     SetParent(nullptr);
@@ -136,17 +213,17 @@ const TypeModule& controlsModule()
         otherType(u"TMouseEvent", TypeKind::Method),
         classType(u"EInvalidOperation", sysUtilsModule().classNamed(u"Exception")),
         classType(u"TControlCanvas", graphicsModule().classNamed(u"TCanvas")),
-        classType(u"TSizeConstraints", TPersistent::classInfo()),
-        classType(u"TMargins", TPersistent::classInfo()),
-        classType(u"TPadding", u"TMargins"),
+        classType(TSizeConstraints::classInfo()),
+        classType(TMargins::classInfo()),
+        classType(TPadding::classInfo()),
         classType(u"TDragObject", TObject::classInfo()),
         classType(u"TBaseDragControlObject", u"TDragObject"),
         classType(u"TDragControlObject", u"TBaseDragControlObject"),
         classType(u"TDragDockObject", u"TBaseDragControlObject"),
         classType(u"TCustomGestureCollectionItem", classesModule().classNamed(u"TCollectionItem")),
         classType(TCustomGestureManager::classInfo()),
-        classType(u"TCustomTouchManager", TPersistent::classInfo()),
-        classType(u"TTouchManager", u"TCustomTouchManager"),
+        classType(TCustomTouchManager::classInfo()),
+        classType(TTouchManager::classInfo()),
         classType(u"TControlActionLink", actnListModule().classNamed(u"TActionLink")),
         classType(TControl::classInfo()),
         classType(TWinControl::classInfo()),

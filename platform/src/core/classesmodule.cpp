@@ -45,7 +45,7 @@ const TypeModule& classesModule()
         classType(u"TInterfaceList", systemModule().classNamed(u"TInterfacedObject")),
         classType(u"TBits", TObject::classInfo()),
         classType(TPersistent::classInfo()),
-        classType(u"TInterfacedPersistent", u"TPersistent"),
+        classType(TInterfacedPersistent::classInfo()),
         classType(TCollectionItem::classInfo()),
         classType(TCollection::classInfo()),
         classType(TOwnedCollection::classInfo()),

@@ -13,6 +13,7 @@
 namespace platform {
 
 PLATFORM_CLASS_RECORD(TPersistent, module::Classes)
+PLATFORM_CLASS_RECORD(TInterfacedPersistent, module::Classes)
 
 void TPersistent::Assign(const TPersistent* Source)
 {
@@ -28,7 +29,25 @@ void TPersistent::AssignError(const TPersistent* Source) const
     throw EConvertError(formfile::formatMessage(msg::AssignError, {sourceName, toUtf8(ClassName())}));
 }
 
-void TPersistent::PropertyChanged(std::string_view) {}
+void TPersistent::PropertyChanged(std::string_view)
+{
+    if (m_keeper) m_keeper->PropertyChanged(m_keeperProp);
+}
+
+void TPersistent::assignKept(const TPersistent* Source, const ClassInfo& base)
+{
+    if (!Source || !Source->InheritsFrom(base)) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    const ClassInfo& mine = ClassType();
+    for (const TPropInfo* row : Source->ClassType().properties()) {
+        if (row->Get || row->ReadOnly) continue;
+        const TPropInfo* target = mine.findProperty(row->Name);
+        if (target && !target->Get && !target->ReadOnly && target->PropType == row->PropType)
+            SetPropValue(*target, Source->GetPropValue(*row));
+    }
+}
 
 bool TPersistent::ReadOwnValue(std::string_view, formfile::TReader&) { return false; }
 
@@ -72,7 +91,10 @@ void TPersistent::SetPropValue(const TPropInfo& prop, const PropValue& value)
     PropertyChanged(prop.Name);
 }
 
-void TPersistent::referenceKept() {}
+void TPersistent::referenceKept()
+{
+    if (m_keeper) m_keeper->referenceKept();
+}
 
 PropValue TPersistent::valueByName(std::string_view name) const
 {

@@ -1,12 +1,45 @@
 #include "platform/extctrls/extctrls.h"
 
+#include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
 #include "platform/core/modules.h"
 
 namespace platform {
 
-PLATFORM_CLASS_RECORD(TImage, module::ExtCtrls)
-PLATFORM_CLASS_RECORD(TTimer, module::ExtCtrls, {}, cfGroupWithControls)
+namespace {
+
+using namespace rows;
+
+inline constexpr TPropInfo ImageOwnRows[] = {
+    Align, Anchors, AutoSizeFalse,
+    boolProp("Center", false),
+    Constraints, DragCursor, DragKind, DragMode, Enabled,
+    boolProp("IncrementalDisplay", false),
+    ParentShowHint,
+    subObjectProp<&TImage::Picture>("Picture", types::Picture),
+    PopupMenu,
+    boolProp("Proportional", false),
+    ShowHint,
+    boolProp("Stretch", false),
+    Touch,
+    boolProp("Transparent", false),
+    VisibleTrue,
+    OnClick, OnContextPopup, OnDblClick, OnGesture, OnMouseActivate,
+    event("OnProgress"),
+    event("OnFindGraphicClass"), // later writers
+};
+inline constexpr auto ImageProperties = joinRows(ImageOwnRows, DockDropEvents, DragEvents, MouseEvents, LaterControlRows);
+
+inline constexpr TPropInfo TimerProperties[] = {
+    Enabled,
+    ordProp("Interval", types::Cardinal, 1000),
+    notify("OnTimer"),
+};
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TImage, module::ExtCtrls, ImageProperties)
+PLATFORM_CLASS_RECORD(TTimer, module::ExtCtrls, TimerProperties, cfGroupWithControls)
 PLATFORM_CLASS_RECORD(TCustomTrayIcon, module::ExtCtrls)
 
 const TypeModule& extCtrlsModule()

@@ -1,17 +1,184 @@
 #include "platform/menus/menus.h"
 
+#include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
 #include "platform/core/modules.h"
+
+#include <algorithm>
 
 namespace platform {
 
-PLATFORM_CLASS_RECORD(TMenuItem, module::Menus, {}, cfGroupWithControls)
-PLATFORM_CLASS_RECORD(TMenu, module::Menus, {}, cfGroupWithControls)
-PLATFORM_CLASS_RECORD(TMainMenu, module::Menus)
-PLATFORM_CLASS_RECORD(TPopupMenu, module::Menus)
+namespace {
+
+using namespace rows;
+
+inline constexpr std::string_view MenuItemAutoFlagNames[] = {"maAutomatic", "maManual", "maParent"};
+inline constexpr std::string_view MenuBreakNames[] = {"mbNone", "mbBreak", "mbBarBreak"};
+inline constexpr std::string_view PopupAlignmentNames[] = {"paLeft", "paRight", "paCenter"};
+inline constexpr std::string_view TrackButtonNames[] = {"tbRightButton", "tbLeftButton"};
+inline constexpr std::string_view MenuAnimationNames[] = {"maLeftToRight", "maRightToLeft", "maTopToBottom",
+                                                          "maBottomToTop", "maNone"};
+
+inline constexpr TTypeInfo MenuItemAutoFlag = enumTypeInfo("TMenuItemAutoFlag", MenuItemAutoFlagNames);
+/// maAutomatic..maManual.
+inline constexpr TTypeInfo MenuAutoFlag = subrangeTypeInfo("TMenuAutoFlag", MenuItemAutoFlagNames, 0, 1);
+inline constexpr TTypeInfo MenuBreak = enumTypeInfo("TMenuBreak", MenuBreakNames);
+inline constexpr TTypeInfo PopupAlignment = enumTypeInfo("TPopupAlignment", PopupAlignmentNames);
+inline constexpr TTypeInfo TrackButton = enumTypeInfo("TTrackButton", TrackButtonNames);
+inline constexpr TTypeInfo MenuAnimation = setTypeInfo("TMenuAnimation", MenuAnimationNames);
+inline constexpr TTypeInfo MenuItemType = classTypeInfo("TMenuItem", &TMenuItem::classInfo, ClassRole::SubObject);
+
+inline constexpr TPropInfo MenuItemOwnRows[] = {
+    Action,
+    boolProp("AutoCheck", false),
+    ordProp("AutoHotkeys", MenuItemAutoFlag, 2), // maParent
+    ordProp("AutoLineReduction", MenuItemAutoFlag, 2),
+    subObjectProp<&TMenuItem::Bitmap>("Bitmap", types::Bitmap),
+    ordProp("Break", MenuBreak, 0),
+    strProp("Caption", types::UnicodeString, nodefault),
+    boolProp("Checked", false),
+    refProp("SubMenuImages", types::ImageListRef),
+    boolProp("Default", false),
+    Enabled,
+    ordProp("GroupIndex", types::Byte, 0),
+    ordProp("HelpContext", types::HelpContext, 0),
+    strProp("Hint", types::UnicodeString),
+    ImageIndex,
+    boolProp("RadioItem", false),
+    ordProp("ShortCut", types::ShortCut, 0),
+    VisibleTrue,
+    OnClick,
+    event("OnDrawItem"), event("OnAdvancedDrawItem"), event("OnMeasureItem"),
+};
+inline constexpr auto MenuItemProperties = joinRows(MenuItemOwnRows, LaterImageNameRows);
+
+// The root item: never given a value, but paths walk into it.
+inline constexpr TPropInfo MenuProperties[] = {
+    readOnlySubObjectProp<&TMenu::Items>("Items", MenuItemType),
+};
+
+inline constexpr TPropInfo MenuSharedRows[] = {
+    ordProp("AutoHotkeys", MenuAutoFlag, 0),
+    ordProp("AutoLineReduction", MenuAutoFlag, 0),
+    BiDiMode, Images,
+    boolProp("OwnerDraw", false),
+    ParentBiDiMode,
+    event("OnChange"),
+};
+
+inline constexpr TPropInfo MainMenuOwnRows[] = {
+    boolProp("AutoMerge", false),
+};
+inline constexpr auto MainMenuProperties = joinRows(MenuSharedRows, MainMenuOwnRows);
+
+inline constexpr TPropInfo PopupMenuOwnRows[] = {
+    ordProp("Alignment", PopupAlignment, 0),
+    boolProp("AutoPopup", true),
+    ordProp("HelpContext", types::HelpContext, 0),
+    ordProp("MenuAnimation", MenuAnimation, 0),
+    ordProp("TrackButton", TrackButton, 0),
+    notify("OnPopup"),
+};
+inline constexpr auto PopupMenuProperties = joinRows(MenuSharedRows, PopupMenuOwnRows);
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TMenuItem, module::Menus, MenuItemProperties, cfGroupWithControls)
+PLATFORM_CLASS_RECORD(TMenu, module::Menus, MenuProperties, cfGroupWithControls)
+PLATFORM_CLASS_RECORD(TMainMenu, module::Menus, MainMenuProperties)
+PLATFORM_CLASS_RECORD(TPopupMenu, module::Menus, PopupMenuProperties)
 
 // The platform files menu items before the program runs.
 const ClassInfo& classRegisteredAtStart() { return TMenuItem::classInfo(); }
+
+void TMenuItem::Click()
+{
+    if (const TMethod handler = OnClick()) handler.Code(handler.Data, this);
+}
+
+TMenuItem* TMenuItem::Items(int Index) const
+{
+    if (Index < 0 || Index >= Count()) throw EListError(formfile::formatMessage(msg::ListIndexError, {Index}));
+    return m_items[static_cast<std::size_t>(Index)];
+}
+
+int TMenuItem::IndexOf(const TMenuItem* Item) const noexcept
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), Item);
+    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+}
+
+void TMenuItem::Add(TMenuItem* Item) { Insert(Count(), Item); }
+
+void TMenuItem::Insert(int Index, TMenuItem* Item)
+{
+    if (Item->m_parent) Item->m_parent->Remove(Item);
+    const auto at = static_cast<std::ptrdiff_t>(std::clamp(Index, 0, Count()));
+    m_items.insert(m_items.begin() + at, Item);
+    Item->m_parent = this;
+    changed();
+}
+
+void TMenuItem::Remove(TMenuItem* Item)
+{
+    const int index = IndexOf(Item);
+    if (index < 0) return;
+    m_items.erase(m_items.begin() + index);
+    Item->m_parent = nullptr;
+    changed();
+}
+
+TMenu* TMenuItem::GetParentMenu() const noexcept
+{
+    const TMenuItem* item = this;
+    while (item->m_parent) item = item->m_parent;
+    return item->m_menu;
+}
+
+TComponent* TMenuItem::GetParentComponent() const
+{
+    if (m_parent && m_parent->m_menu) return m_parent->m_menu;
+    return m_parent;
+}
+
+void TMenuItem::SetParentComponent(TComponent* Value)
+{
+    if (auto* menu = dynamicAs<TMenu>(Value)) menu->Items()->Add(this);
+    else if (auto* item = dynamicAs<TMenuItem>(Value)) item->Add(this);
+}
+
+void TMenuItem::SetChildOrder(TComponent* Child, int Order)
+{
+    auto* item = dynamicAs<TMenuItem>(Child);
+    if (!item || item->m_parent != this) return;
+    m_items.erase(m_items.begin() + IndexOf(item));
+    const auto at = static_cast<std::ptrdiff_t>(std::clamp(Order, 0, Count()));
+    m_items.insert(m_items.begin() + at, item);
+    changed();
+}
+
+void TMenuItem::changed()
+{
+    if (peer()) peer()->structureChanged();
+    if (m_menu && m_menu->peer()) m_menu->peer()->structureChanged();
+}
+
+void TMenuItem::BeforeDestruction()
+{
+    while (!m_items.empty()) {
+        TMenuItem* last = m_items.back();
+        Remove(last);
+        Free(last);
+    }
+    if (m_parent) m_parent->Remove(this);
+    TComponent::BeforeDestruction();
+}
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), m_items(new TMenuItem(this)) { m_items->m_menu = this; }
+
+void TMenu::SetChildOrder(TComponent* Child, int Order) { m_items->SetChildOrder(Child, Order); }
 
 const TypeModule& menusModule()
 {

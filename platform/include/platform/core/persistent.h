@@ -27,7 +27,14 @@ public:
 
     /// The object that keeps this one as a sub-object; null for a free-standing object
     /// (and for components, whose owner is a relation of its own).
-    virtual TPersistent* GetOwner() const { return nullptr; }
+    virtual TPersistent* GetOwner() const { return m_keeper; }
+    /// Makes this object a sub-object that `keeper` holds in its property `propName`
+    /// (a literal): a change of this object's values is a change of that property.
+    void setKeeper(TPersistent* keeper, std::string_view propName) noexcept
+    {
+        m_keeper = keeper;
+        m_keeperProp = propName;
+    }
 
     /// The value of a published property of this object's class.
     PropValue GetPropValue(const TPropInfo& prop) const;
@@ -55,12 +62,18 @@ protected:
     /// Throws the assignment error for Source (which may be null) into this object.
     [[noreturn]] void AssignError(const TPersistent* Source) const;
 
-    /// A property value of this object changed (after it was set). The default does
-    /// nothing.
+    /// A property value of this object changed (after it was set). The default tells
+    /// the keeper of a sub-object that the property holding it changed.
     virtual void PropertyChanged(std::string_view name);
 
-    /// A kept value became an object (a reference). The default does nothing.
+    /// A kept value became an object (a reference). The default tells the keeper of a
+    /// sub-object.
     virtual void referenceKept();
+
+    /// Assign of sub-objects: from an object of class `base` or a descendant, copies
+    /// the values that both classes publish and keep by name; any other source fails as
+    /// Assign describes.
+    void assignKept(const TPersistent* Source, const ClassInfo& base);
 
     /// Kept values that are objects: for components, the references to clear when the
     /// component they name goes away.
@@ -73,8 +86,15 @@ private:
     bool keep(std::string_view name, const PropValue& value, const PropValue& initial);
 
     std::vector<std::pair<std::string_view, PropValue>> m_values;
+    TPersistent* m_keeper = nullptr;
+    std::string_view m_keeperProp;
 
     friend class TComponent;
+};
+
+/// A persistent object that counts references when it is used through an interface.
+class TInterfacedPersistent : public TPersistent {
+    PLATFORM_CLASS(TPersistent)
 };
 
 /// Reads a value that a class streams as a block of bytes: vaBinary only (another tag

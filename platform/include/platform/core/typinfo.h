@@ -110,6 +110,9 @@ struct TPropInfo {
     /// a string property.
     std::int64_t OrdDefault = 0;
     std::u16string_view StrDefault = {};
+    /// False for a property that the writer never stores (a value derived from others);
+    /// a file may still set it.
+    bool Stored = true;
 
     TTypeKind kind() const noexcept { return PropType->Kind; }
     ClassRole role() const noexcept { return PropType->Role; }
@@ -122,30 +125,36 @@ inline constexpr struct NoDefault {} nodefault{};
 
 constexpr TPropInfo ordProp(std::string_view name, const TTypeInfo& type, std::int64_t def)
 {
-    return TPropInfo{name, &type, nullptr, nullptr, false, true, def, {}};
+    return TPropInfo{name, &type, nullptr, nullptr, false, true, def, {}, true};
 }
 constexpr TPropInfo ordProp(std::string_view name, const TTypeInfo& type, NoDefault, std::int64_t initial = 0)
 {
-    return TPropInfo{name, &type, nullptr, nullptr, false, false, initial, {}};
+    return TPropInfo{name, &type, nullptr, nullptr, false, false, initial, {}, true};
 }
 constexpr TPropInfo strProp(std::string_view name, const TTypeInfo& type, std::u16string_view def = {})
 {
-    return TPropInfo{name, &type, nullptr, nullptr, false, true, 0, def};
+    return TPropInfo{name, &type, nullptr, nullptr, false, true, 0, def, true};
 }
 constexpr TPropInfo strProp(std::string_view name, const TTypeInfo& type, NoDefault, std::u16string_view initial = {})
 {
-    return TPropInfo{name, &type, nullptr, nullptr, false, false, 0, initial};
+    return TPropInfo{name, &type, nullptr, nullptr, false, false, 0, initial, true};
 }
 /// A property with functions of its own (sub-objects, bounds, names, ...).
 constexpr TPropInfo customProp(std::string_view name, const TTypeInfo& type, TPropInfo::Getter get,
                                TPropInfo::Setter set, bool hasDefault = false, std::int64_t def = 0)
 {
-    return TPropInfo{name, &type, get, set, set == nullptr, hasDefault, def, {}};
+    return TPropInfo{name, &type, get, set, set == nullptr, hasDefault, def, {}, true};
 }
 /// A component reference or an event, kept with the other values; nil by default.
 constexpr TPropInfo refProp(std::string_view name, const TTypeInfo& type)
 {
-    return TPropInfo{name, &type, nullptr, nullptr, false, true, 0, {}};
+    return TPropInfo{name, &type, nullptr, nullptr, false, true, 0, {}, true};
+}
+/// The row of a property that the writer never stores.
+constexpr TPropInfo notStored(TPropInfo row)
+{
+    row.Stored = false;
+    return row;
 }
 
 } // namespace platform

@@ -1,0 +1,132 @@
+#pragma once
+// Making the types and rows of published properties: enumerations, sub-ranges, sets,
+// integer types and class kinds; tables joined from shared rows; and sub-objects, which
+// their keeper makes on first use and which take a value only by Assign.
+
+#include "platform/core/persistent.h"
+#include "platform/core/typinfo.h"
+
+#include "formfile/textcodec.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace platform {
+
+/// An enumeration of the names, in ordinal order.
+constexpr TTypeInfo enumTypeInfo(std::string_view name, std::span<const std::string_view> names)
+{
+    return TTypeInfo{name, tkEnumeration, 1, true, names, 0, static_cast<int>(names.size()) - 1};
+}
+/// A sub-range of an enumeration: the base type's names, of which only the ordinals
+/// from first to last are accepted.
+constexpr TTypeInfo subrangeTypeInfo(std::string_view name, std::span<const std::string_view> names, int first, int last)
+{
+    return TTypeInfo{name, tkEnumeration, 1, true, names, first, last};
+}
+/// A set of the element names, held as a bit mask of their ordinals in the bytes that
+/// its members need.
+constexpr TTypeInfo setTypeInfo(std::string_view name, std::span<const std::string_view> elements)
+{
+    const std::uint8_t size = elements.size() <= 8 ? 1 : elements.size() <= 16 ? 2 : 4;
+    return TTypeInfo{name, tkSet, size, true, elements};
+}
+/// An integer type of `size` bytes, with an identifier table when given.
+constexpr TTypeInfo intTypeInfo(std::string_view name, std::uint8_t size = 4, bool isUnsigned = false,
+                                std::span<const TIdentMapEntry> idents = {})
+{
+    return TTypeInfo{name, tkInteger, size, isUnsigned, {}, 0, -1, idents};
+}
+/// A class-kind type: what the property holds is given by its role.
+constexpr TTypeInfo classTypeInfo(std::string_view name, const ClassInfo& (*classType)(), ClassRole role)
+{
+    return TTypeInfo{name, tkClass, 4, false, {}, 0, -1, {}, classType, role};
+}
+
+/// One table from shared parts, in order.
+template <std::size_t... N>
+constexpr std::array<TPropInfo, (N + ...)> joinRows(const TPropInfo (&... parts)[N])
+{
+    std::array<TPropInfo, (N + ...)> rows{};
+    std::size_t at = 0;
+    ((std::copy(parts, parts + N, rows.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return rows;
+}
+
+/// A sub-object slot: the object is made on first use, kept by `keeper` under the
+/// property name, and destroyed with the slot. Loading thousands of components makes
+/// only the sub-objects that a file addresses.
+template <class T>
+class SubObject {
+public:
+    T* get(const TPersistent& keeper, std::string_view propName) const
+    {
+        if (!m_object) {
+            auto* owner = const_cast<TPersistent*>(&keeper);
+            if constexpr (std::is_constructible_v<T, TPersistent*>) m_object = std::make_unique<T>(owner);
+            else m_object = std::make_unique<T>();
+            m_object->setKeeper(owner, propName);
+        }
+        return m_object.get();
+    }
+    /// The object if it was made; null otherwise.
+    T* made() const noexcept { return m_object.get(); }
+
+private:
+    mutable std::unique_ptr<T> m_object;
+};
+
+namespace detail {
+template <class Getter>
+struct SubObjectGetter;
+template <class C, class T>
+struct SubObjectGetter<T* (C::*)() const> {
+    using Keeper = C;
+};
+template <class C, class T>
+struct SubObjectGetter<T* (C::*)() const noexcept> {
+    using Keeper = C;
+};
+
+template <auto Getter>
+PropValue getSubObject(const TPersistent& self, const TPropInfo&)
+{
+    using Keeper = typename SubObjectGetter<decltype(Getter)>::Keeper;
+    return static_cast<TObject*>((static_cast<const Keeper&>(self).*Getter)());
+}
+
+template <auto Getter>
+void assignSubObject(TPersistent& self, const TPropInfo&, const PropValue& value)
+{
+    using Keeper = typename SubObjectGetter<decltype(Getter)>::Keeper;
+    const auto* object = std::get_if<TObject*>(&value);
+    (static_cast<Keeper&>(self).*Getter)()->Assign(object ? dynamicAs<TPersistent>(*object) : nullptr);
+}
+} // namespace detail
+
+/// The row of a sub-object that the keeper's getter `Getter` (T* Keeper::f() const)
+/// gives; a value set to it is assigned to the sub-object (nil fails: "Cannot assign a
+/// nil to a TFont").
+template <auto Getter>
+constexpr TPropInfo subObjectProp(std::string_view name, const TTypeInfo& type)
+{
+    return customProp(name, type, detail::getSubObject<Getter>, detail::assignSubObject<Getter>);
+}
+/// The row of a sub-object that takes no value (paths still walk into it).
+template <auto Getter>
+constexpr TPropInfo readOnlySubObjectProp(std::string_view name, const TTypeInfo& type)
+{
+    return customProp(name, type, detail::getSubObject<Getter>, nullptr);
+}
+
+/// True when an own-code value's stored name is `expected`, ASCII case ignored.
+inline bool isOwnValue(std::string_view name, std::string_view expected) noexcept
+{
+    return formfile::equalsIgnoringAsciiCase(name, expected);
+}
+
+} // namespace platform

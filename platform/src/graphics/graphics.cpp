@@ -1,0 +1,161 @@
+#include "platform/graphics/graphics.h"
+
+#include "platform/core/classinfo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/modules.h"
+#include "platform/core/stdtypes.h"
+
+#include "formfile/reader.h"
+#include "formfile/textcodec.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// a * b / c, rounded half away from zero (c > 0).
+int mulDiv(int a, int b, int c)
+{
+    const std::int64_t product = std::int64_t{a} * b;
+    const std::int64_t quotient = (std::llabs(product) + c / 2) / c;
+    return static_cast<int>(product < 0 ? -quotient : quotient);
+}
+
+inline constexpr TPropInfo FontProperties[] = {
+    ordProp("Charset", types::FontCharset, nodefault, DEFAULT_CHARSET),
+    ordProp("Color", types::Color, nodefault, clWindowText),
+    ordProp("Height", types::Integer, nodefault, -11),
+    strProp("Name", types::FontName, nodefault, u"Tahoma"),
+    ordProp("Orientation", types::Integer, 0),
+    ordProp("Pitch", types::FontPitch, 0),
+    ordProp("Quality", types::FontQuality, 0),
+    // Derived from Height: never written, still accepted.
+    notStored(customProp(
+        "Size", types::Integer,
+        [](const TPersistent& self, const TPropInfo&) -> PropValue { return std::int64_t{static_cast<const TFont&>(self).Size()}; },
+        [](TPersistent& self, const TPropInfo&, const PropValue& value) {
+            static_cast<TFont&>(self).SetSize(static_cast<std::int32_t>(std::get<std::int64_t>(value)));
+        })),
+    ordProp("Style", types::FontStyles, nodefault, 0),
+};
+
+inline constexpr TPropInfo PenProperties[] = {
+    ordProp("Color", types::Color, clBlack),
+    ordProp("Mode", types::PenMode, 4), // pmCopy
+    ordProp("Style", types::PenStyle, 0),
+    ordProp("Width", types::Integer, 1),
+};
+
+inline constexpr TPropInfo BrushProperties[] = {
+    ordProp("Color", types::Color, clWhite),
+    ordProp("Style", types::BrushStyle, 0),
+};
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TGraphicsObject, module::Graphics)
+PLATFORM_CLASS_RECORD(TFont, module::Graphics, FontProperties)
+PLATFORM_CLASS_RECORD(TPen, module::Graphics, PenProperties)
+PLATFORM_CLASS_RECORD(TBrush, module::Graphics, BrushProperties)
+PLATFORM_CLASS_RECORD(TGraphic, module::Graphics)
+PLATFORM_CLASS_RECORD(TBitmap, module::Graphics)
+PLATFORM_CLASS_RECORD(TIcon, module::Graphics)
+PLATFORM_CLASS_RECORD(TMetafile, module::Graphics)
+PLATFORM_CLASS_RECORD(TWICImage, module::Graphics)
+PLATFORM_CLASS_RECORD(TPicture, module::Graphics)
+
+void TGraphicsObject::Assign(const TPersistent* Source) { assignKept(Source, ClassType()); }
+
+int TFont::Size() const { return mulDiv(-Height(), 72, PixelsPerInch); }
+
+void TFont::SetSize(int value) { SetHeight(-mulDiv(value, PixelsPerInch, 72)); }
+
+void TGraphic::setData(std::string bytes)
+{
+    if (bytes == m_data) return;
+    m_data = std::move(bytes);
+    PropertyChanged("Data");
+}
+
+void TGraphic::Assign(const TPersistent* Source)
+{
+    if (!Source || !Source->InheritsFrom(ClassType())) {
+        TInterfacedPersistent::Assign(Source);
+        return;
+    }
+    setData(static_cast<const TGraphic*>(Source)->m_data);
+}
+
+bool TGraphic::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Data")) return TInterfacedPersistent::ReadOwnValue(name, reader);
+    setData(readBinaryValue(reader));
+    return true;
+}
+
+void TPicture::setGraphic(String className, std::string data)
+{
+    if (className == m_className && data == m_data) return;
+    m_className = std::move(className);
+    m_data = std::move(data);
+    PropertyChanged("Graphic");
+}
+
+void TPicture::Assign(const TPersistent* Source)
+{
+    const auto* other = dynamicAs<TPicture>(Source);
+    if (!other) {
+        TInterfacedPersistent::Assign(Source);
+        return;
+    }
+    setGraphic(other->m_className, other->m_data);
+}
+
+bool TPicture::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Data")) return TInterfacedPersistent::ReadOwnValue(name, reader);
+    const std::string bytes = readBinaryValue(reader);
+    if (bytes.empty()) {
+        Clear();
+        return true;
+    }
+    // A length byte and the class name in the ANSI code page, then the graphic's stream.
+    const std::size_t nameLength = static_cast<std::uint8_t>(bytes[0]);
+    if (nameLength + 1 > bytes.size()) throw EReadError(std::string(formfile::msg::StreamReadError));
+    setGraphic(formfile::decodeAnsi(std::string_view(bytes).substr(1, nameLength)), bytes.substr(nameLength + 1));
+    return true;
+}
+
+const TypeModule& graphicsModule()
+{
+    const TypeModule& classes = classesModule();
+    static const TypeModule table(module::Graphics, {
+        otherType(u"TColor", TypeKind::Integer),
+        otherType(u"TFontCharset", TypeKind::Integer),
+        otherType(u"TFontStyle", TypeKind::Enumeration),
+        otherType(u"TFontStyles", TypeKind::Set),
+        otherType(u"TPenStyle", TypeKind::Enumeration),
+        otherType(u"TBrushStyle", TypeKind::Enumeration),
+        classType(u"EInvalidGraphic", sysUtilsModule().classNamed(u"Exception")),
+        classType(u"EInvalidGraphicOperation", sysUtilsModule().classNamed(u"Exception")),
+        classType(TGraphicsObject::classInfo()),
+        classType(TFont::classInfo()),
+        classType(TPen::classInfo()),
+        classType(TBrush::classInfo()),
+        classType(u"TCustomCanvas", classes.classNamed(u"TPersistent")),
+        classType(u"TCanvas", u"TCustomCanvas"),
+        classType(TGraphic::classInfo()),
+        classType(TPicture::classInfo()),
+        classType(TMetafile::classInfo()),
+        classType(TBitmap::classInfo()),
+        classType(TIcon::classInfo()),
+        classType(TWICImage::classInfo()),
+        classType(u"TSharedImage", TObject::classInfo()),
+        classType(u"TBitmapImage", u"TSharedImage"),
+        classType(u"TIconImage", u"TSharedImage"),
+    });
+    return table;
+}
+
+} // namespace platform
