@@ -132,11 +132,11 @@ TEST_F(LoadingTest, RootNamesAreMadeUniqueAmongForms)
     LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
     EXPECT_EQ(m_form->Name(), u"Form1");
     // Loading again: the old components go first, and the form already bears Form1.
-    TComponent* first = m_form->Components(0);
+    m_form->Components(0)->setValue("Tag", std::int64_t{99});
     LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
     EXPECT_EQ(m_form->Name(), u"Form1_1");
     EXPECT_EQ(owned(), (std::vector<std::string>{"Button1", "Button2"}));
-    EXPECT_NE(m_form->Components(0), first);
+    EXPECT_EQ(m_form->Components(0)->ordValue("Tag"), 0);
 }
 
 TEST_F(LoadingTest, ErrorsCarryTheirExactMessages)
@@ -240,7 +240,7 @@ TEST_F(LoadingTest, PropertyKindsTakeTheirValuesAndRefuseOthers)
         {"Cursor", "crHandPoint", "crNothing"},
         {"Align", "alTop", "alMiddle"},
         {"Anchors", "[akLeft, akBottom]", "[akLeft, akNowhere]"},
-        {"Caption", "'Text'", "True"},
+        {"Text", "'Words'", "True"},
         {"PasswordChar", "'*'", "'**'"},
         {"Enabled", "False", "1"},
         {"Font.Style", "[fsBold]", "fsBold"},
