@@ -25,5 +25,6 @@ int runCompile(const Args& args);
 int runClasses(const Args& args);
 int runLoad(const Args& args);
 int runImages(const Args& args);
+int runScreenshot(const Args& args);
 
 } // namespace tool

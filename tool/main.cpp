@@ -28,6 +28,8 @@ constexpr std::array commands = {
                   tool::runLoad, "tarnwick-tool load --props form.bin          # its components and their properties"},
     tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files",
                   tool::runImages, "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
+    tool::Command{"screenshot", "SKIN -o PNG", "load a skin as the program does and write a picture of its window",
+                  tool::runScreenshot, "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks"},
     tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp,
                   "tarnwick-tool help compile                   # how to use compile"},
 };

@@ -1,0 +1,47 @@
+#pragma once
+// Showing components with Qt widgets. Widgets are made on demand, when a form is shown
+// (or a control joins a parent that is already shown), never while a skin loads: loading
+// stays as cheap as reading the file and runs where there is no display at all.
+
+#include "platform/forms/forms.h"
+
+#include <QImage>
+
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QWidget;
+
+namespace platform {
+class TPopupMenu;
+class TTimer;
+} // namespace platform
+
+namespace widgets {
+
+/// Makes the widgets of the form and of everything it shows (its controls, its menu
+/// bar, its timers) if they do not exist yet; returns the form's window. The window is
+/// not shown.
+QWidget* realizeForm(platform::TCustomForm& form);
+
+/// Shows the form's window, made first if need be, where its Position puts it and in
+/// its WindowState.
+void showForm(platform::TCustomForm& form);
+
+/// A picture of the form's window (its menu bar and client area) as it would be shown,
+/// made without showing it on a screen.
+QImage grabForm(platform::TCustomForm& form);
+
+/// The widget that shows the control; null before its form was realized.
+QWidget* widgetOf(const platform::TControl& control);
+
+/// The form's menu bar; null when it shows none.
+QMenuBar* menuBarOf(const platform::TCustomForm& form);
+
+/// The menu that the popup menu shows, made on first use.
+QMenu* menuOf(platform::TPopupMenu& popup);
+
+/// The timer of a realized form's TTimer; null before.
+QTimer* timerOf(const platform::TTimer& timer);
+
+} // namespace widgets

@@ -1,0 +1,307 @@
+#include "peers.h"
+
+#include "platform/widgets/convert.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/widgets.h"
+
+#include "platform/menus/menus.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace widgets {
+
+using namespace platform;
+
+namespace {
+
+bool publishes(const TControl& control, std::string_view name)
+{
+    return control.ClassType().findProperty(name) != nullptr;
+}
+
+bool isBounds(std::string_view name)
+{
+    for (std::string_view b : {"BoundsRect", "Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"})
+        if (name == b) return true;
+    return false;
+}
+
+} // namespace
+
+void guarded(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& error) {
+        showLoopError(error);
+    }
+}
+
+ControlPeer::ControlPeer(TControl& control, QWidget* widget) : m_control(control), m_widget(widget) {}
+
+ControlPeer::~ControlPeer() { delete m_widget.data(); }
+
+ControlPeer* ControlPeer::of(const TComponent* component)
+{
+    return component ? dynamic_cast<ControlPeer*>(component->peer()) : nullptr;
+}
+
+void ControlPeer::attach()
+{
+    if (ControlPeer* parent = of(m_control.Parent())) m_widget->setParent(parent->clientWidget());
+    applyBounds();
+    takeAnchorOrigin();
+    applyFont();
+    applyPaletteTree();
+    applyHintTree();
+    applyCursor();
+    m_widget->setEnabled(m_control.Enabled());
+    applyText();
+    applyOwn("TabStop");
+    applyAllOwn();
+    if (auto* win = dynamicAs<TWinControl>(&m_control)) {
+        for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
+        structureChanged();
+    }
+    if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
+}
+
+void ControlPeer::propertyChanged(std::string_view name)
+{
+    if (!m_widget) return;
+    if (isBounds(name)) {
+        applyBounds();
+        if (!m_placing) {
+            takeAnchorOrigin();
+            if (m_control.Align() != alNone) parentRealign();
+        }
+        realign();
+    } else if (name == "Align" || name == "AlignWithMargins" || name == "Margins") {
+        parentRealign();
+    } else if (name == "Constraints") {
+        const QSize size = constrainedSize(m_control, QSize(m_control.Width(), m_control.Height()));
+        m_control.SetBounds(m_control.Left(), m_control.Top(), size.width(), size.height());
+        parentRealign();
+    } else if (name == "Anchors") {
+        takeAnchorOrigin();
+    } else if (name == "Visible") {
+        if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
+        else applyOwn(name); // a window shows itself
+        parentRealign();
+    } else if (name == "Enabled") {
+        m_widget->setEnabled(m_control.Enabled());
+    } else if (name == "Caption" || name == "Text") {
+        applyText();
+    } else if (name == "Font" || name == "ParentFont") {
+        applyFontTree();
+        applyPaletteTree(); // the font colour is the text colour
+    } else if (name == "Color" || name == "ParentColor") {
+        applyPaletteTree();
+    } else if (name == "Hint" || name == "ShowHint" || name == "ParentShowHint") {
+        applyHintTree();
+    } else if (name == "Cursor") {
+        applyCursor();
+    } else if (name == "TabOrder" || name == "TabStop") {
+        if (ControlPeer* parent = of(m_control.Parent())) parent->applyTabOrder();
+        applyOwn(name);
+    } else {
+        applyOwn(name);
+    }
+}
+
+void ControlPeer::structureChanged()
+{
+    if (!m_widget) return;
+    // The control's own place: the client widget of its parent, or none.
+    if (!dynamicAs<TCustomForm>(&m_control)) {
+        ControlPeer* parent = of(m_control.Parent());
+        QWidget* home = parent ? parent->clientWidget() : nullptr;
+        if (m_widget->parentWidget() != home) {
+            m_widget->setParent(home);
+            if (home) {
+                applyBounds();
+                takeAnchorOrigin();
+                applyFontTree();
+                applyPaletteTree();
+                applyHintTree();
+                m_widget->setVisible(m_control.Visible());
+                parent->structureChanged();
+            }
+        }
+    }
+    // The controls inside: peers for new ones, then stacking, places and tab order.
+    auto* win = dynamicAs<TWinControl>(&m_control);
+    if (!win) return;
+    for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
+    // Controls drawn on their parent lie below every windowed one.
+    for (bool windowed : {false, true})
+        for (int i = 0; i < win->ControlCount(); ++i) {
+            TControl* c = win->Controls(i);
+            if ((dynamicAs<TWinControl>(c) != nullptr) != windowed) continue;
+            if (ControlPeer* p = of(c); p && p->m_widget) p->m_widget->raise();
+        }
+    realign();
+    applyTabOrder();
+}
+
+void ControlPeer::applyBounds()
+{
+    m_widget->setGeometry(m_control.Left(), m_control.Top(), std::max(0, m_control.Width()),
+                          std::max(0, m_control.Height()));
+}
+
+void ControlPeer::takeAnchorOrigin()
+{
+    const TWinControl* parent = m_control.Parent();
+    QSize parentSize;
+    if (ControlPeer* p = of(parent)) parentSize = p->clientSize();
+    else if (parent) parentSize = QSize(parent->ClientWidth(), parent->ClientHeight());
+    // Before the first placement the parent still has the size it was designed at.
+    if (parent && !m_origin.parentSize.isValid() && parent->DesignSize().cx > 0)
+        parentSize = QSize(parent->DesignSize().cx, parent->DesignSize().cy);
+    m_origin = {QRect(m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height()), parentSize};
+}
+
+void ControlPeer::realign()
+{
+    auto* win = dynamicAs<TWinControl>(&m_control);
+    if (!win || m_aligning || win->ControlCount() == 0) return;
+    m_aligning = true;
+    const QSize client = clientSize();
+    const auto placed = alignedBounds(*win, client, [client](const TControl& c) {
+        if (ControlPeer* p = of(&c); p && p->m_origin.parentSize.isValid()) return p->m_origin;
+        return AnchorOrigin{QRect(c.Left(), c.Top(), c.Width(), c.Height()), client};
+    });
+    for (const auto& [control, r] : placed) {
+        ControlPeer* p = of(control);
+        if (p) p->m_placing = true;
+        control->SetBounds(r.x(), r.y(), r.width(), r.height());
+        if (p) p->m_placing = false;
+    }
+    m_aligning = false;
+}
+
+void ControlPeer::parentRealign()
+{
+    if (ControlPeer* parent = of(m_control.Parent())) parent->realign();
+}
+
+QColor ControlPeer::backgroundColor() const
+{
+    const TControl* source = &m_control;
+    while (source->Parent() && publishes(*source, "ParentColor") && source->ParentColor()) source = source->Parent();
+    if (!publishes(*source, "Color")) return {};
+    return toQColor(source->Color(), QApplication::palette());
+}
+
+QFont ControlPeer::effectiveFont() const
+{
+    const TControl* source = &m_control;
+    while (source->Parent() && source->ParentFont()) source = source->Parent();
+    return toQFont(*source->Font());
+}
+
+void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text)
+{
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Button, background);
+    }
+    m_widget->setAutoFillBackground(background.isValid());
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+}
+
+void ControlPeer::applyFont()
+{
+    if (publishes(m_control, "Font")) m_widget->setFont(effectiveFont());
+}
+
+void ControlPeer::applyFontTree()
+{
+    applyFont();
+    if (auto* win = dynamicAs<TWinControl>(&m_control))
+        for (int i = 0; i < win->ControlCount(); ++i)
+            if (ControlPeer* p = of(win->Controls(i)); p && win->Controls(i)->ParentFont()) p->applyFontTree();
+}
+
+void ControlPeer::applyPaletteTree()
+{
+    QPalette palette = QApplication::palette();
+    const TControl* fontSource = &m_control;
+    while (fontSource->Parent() && fontSource->ParentFont()) fontSource = fontSource->Parent();
+    QColor text = toQColor(fontSource->Font()->Color(), palette);
+    if (!text.isValid()) text = palette.color(QPalette::WindowText);
+    applyColors(palette, backgroundColor(), text);
+    m_widget->setPalette(palette);
+    if (auto* win = dynamicAs<TWinControl>(&m_control))
+        for (int i = 0; i < win->ControlCount(); ++i)
+            if (ControlPeer* p = of(win->Controls(i))) p->applyPaletteTree();
+}
+
+void ControlPeer::applyHintTree()
+{
+    const TControl* source = &m_control;
+    while (source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint()) source = source->Parent();
+    m_widget->setToolTip(source->ShowHint() ? shortHint(toQString(m_control.Hint())) : QString());
+    if (auto* win = dynamicAs<TWinControl>(&m_control))
+        for (int i = 0; i < win->ControlCount(); ++i)
+            if (ControlPeer* p = of(win->Controls(i))) p->applyHintTree();
+}
+
+void ControlPeer::applyCursor()
+{
+    if (const auto shape = toCursorShape(m_control.Cursor())) m_widget->setCursor(*shape);
+    else m_widget->unsetCursor();
+}
+
+void ControlPeer::applyTabOrder()
+{
+    auto* win = dynamicAs<TWinControl>(&m_control);
+    if (!win) return;
+    std::vector<TControl*> order;
+    for (int i = 0; i < win->ControlCount(); ++i)
+        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
+        return a->ordValue("TabOrder") < b->ordValue("TabOrder");
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(of(order[i - 1])->widget(), of(order[i])->widget());
+}
+
+bool ControlPeer::applyOwn(std::string_view name)
+{
+    if (name != "TabStop" || !publishes(m_control, "TabStop")) return false;
+    // A control left out of the tab order still takes the focus when clicked.
+    if (m_widget->focusPolicy() != Qt::NoFocus)
+        m_widget->setFocusPolicy(m_control.ordValue("TabStop") ? Qt::StrongFocus : Qt::ClickFocus);
+    return true;
+}
+
+void ControlPeer::click()
+{
+    guarded([this] { m_control.Click(); });
+}
+
+void ControlPeer::mouseReleased(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !clicksOnRelease() || !m_widget) return;
+    if (m_widget->rect().contains(event->position().toPoint()) && m_control.Enabled()) click();
+}
+
+bool ControlPeer::contextMenu(QContextMenuEvent* event)
+{
+    auto* popup = dynamicAs<TPopupMenu>(m_control.objValue("PopupMenu"));
+    if (!popup || popup->ordValue("AutoPopup") == 0) return false;
+    QMenu* menu = menuOf(*popup);
+    if (!menu) return false;
+    menu->popup(event->globalPos());
+    event->accept();
+    return true;
+}
+
+} // namespace widgets

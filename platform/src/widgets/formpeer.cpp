@@ -1,0 +1,372 @@
+// The form's window: a top-level widget with the menu bar above a scrolling client area,
+// its frame and position as the form's properties say; and the form's timers.
+
+#include "peers.h"
+
+#include "platform/widgets/convert.h"
+#include "platform/widgets/widgets.h"
+
+#include "platform/extctrls/extctrls.h"
+#include "platform/menus/menus.h"
+#include "platform/stdctrls/stdctrls.h"
+
+#ifdef TARNWICK_HAVE_PICTURES
+#include "pictures/pictures.h"
+#endif
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+using namespace platform;
+
+QMenuBar* buildMenuBar(TMainMenu& menu);
+
+namespace {
+
+enum { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
+
+/// Calls back on the watched widget's resize events.
+class ResizeWatcher : public QObject {
+public:
+    ResizeWatcher(QObject* parent, std::function<void()> onResize) : QObject(parent), m_onResize(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) m_onResize();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+class FormPeer;
+
+class FormWindow : public Peered<QWidget> {
+public:
+    FormPeer* form = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+};
+
+class FormPeer : public ControlPeer {
+public:
+    FormPeer(TCustomForm& form, FormWindow* window) : ControlPeer(form, window), m_form(form), m_window(window)
+    {
+        window->peer = this;
+        window->form = this;
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        m_scroll = new QScrollArea(window);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidgetResizable(false);
+        m_scroll->setBackgroundRole(QPalette::Window);
+        m_client = new Peered<QWidget>;
+        m_client->peer = this;
+        m_scroll->setWidget(m_client);
+        layout->addWidget(m_scroll);
+        m_scroll->viewport()->installEventFilter(new ResizeWatcher(window, [this] { viewportResized(); }));
+    }
+
+    QWidget* clientWidget() const override { return m_client; }
+
+    /// Moves the window where Position says and shows it in its WindowState.
+    void show()
+    {
+        placeWindow();
+        switch (m_form.WindowState()) {
+        case 1: m_window->showMinimized(); break;
+        case 2: m_window->showMaximized(); break;
+        default: m_window->show(); break;
+        }
+    }
+
+    void moved()
+    {
+        if (m_syncing || !m_window->isVisible()) return;
+        m_syncing = true;
+        m_form.SetBounds(m_window->x(), m_window->y(), m_form.Width(), m_form.Height());
+        m_syncing = false;
+    }
+
+    /// Enter clicks the default button, Escape the cancel button.
+    bool key(int key)
+    {
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (!enter && key != Qt::Key_Escape) return false;
+        for (int i = 0; i < m_form.ComponentCount(); ++i) {
+            auto* button = dynamicAs<TCustomButton>(m_form.Components(i));
+            if (!button || !button->Visible() || !button->Enabled()) continue;
+            if (enter ? button->Default() : button->Cancel()) {
+                if (ControlPeer* p = of(button); p && p->widget() && p->widget()->isVisibleTo(m_window))
+                    static_cast<QPushButton*>(p->widget())->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void updateMenu()
+    {
+        delete m_menuBar.data();
+        if (TMainMenu* menu = m_form.Menu()) {
+            m_menuBar = buildMenuBar(*menu);
+            static_cast<QVBoxLayout*>(m_window->layout())->setMenuBar(m_menuBar);
+        }
+        applyBounds();
+    }
+
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+protected:
+    void applyBounds() override
+    {
+        if (m_syncing) return;
+        const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+        const QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()) + menuHeight);
+        const int style = m_form.BorderStyle();
+        if (style == bsSingle || style == bsDialog || style == bsToolWindow) {
+            m_window->setFixedSize(size);
+        } else {
+            const TSizeConstraints* c = m_form.Constraints();
+            m_window->setMinimumSize(c->MinWidth(), c->MinHeight() > 0 ? c->MinHeight() + menuHeight : 0);
+            m_window->setMaximumSize(c->MaxWidth() > 0 ? c->MaxWidth() : QWIDGETSIZE_MAX,
+                                     c->MaxHeight() > 0 ? c->MaxHeight() + menuHeight : QWIDGETSIZE_MAX);
+            m_window->resize(size);
+        }
+        if (m_window->layout()) m_window->layout()->activate();
+        updateClientSize();
+    }
+    void applyText() override { m_window->setWindowTitle(toQString(m_form.Caption())); }
+    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    {
+        ControlPeer::applyColors(palette, background, text);
+        m_client->setPalette(palette);
+        m_client->setAutoFillBackground(true);
+        m_scroll->viewport()->setPalette(palette);
+    }
+    void applyAllOwn() override
+    {
+        applyFrame();
+        applyOwn("AlphaBlend");
+        applyOwn("AutoScroll");
+        applyOwn("Icon");
+        updateMenu();
+    }
+    bool applyOwn(std::string_view name) override
+    {
+        if (name == "BorderStyle" || name == "BorderIcons" || name == "FormStyle") {
+            applyFrame();
+            applyBounds();
+        } else if (name == "AlphaBlend" || name == "AlphaBlendValue") {
+            const bool blend = m_form.ordValue("AlphaBlend") != 0;
+            m_window->setWindowOpacity(blend ? static_cast<double>(m_form.ordValue("AlphaBlendValue")) / 255.0 : 1.0);
+        } else if (name == "AutoScroll") {
+            const auto policy = m_form.ordValue("AutoScroll") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            m_scroll->setHorizontalScrollBarPolicy(policy);
+            m_scroll->setVerticalScrollBarPolicy(policy);
+            updateClientSize();
+        } else if (name == "Menu") {
+            updateMenu();
+        } else if (name == "Icon") {
+#ifdef TARNWICK_HAVE_PICTURES
+            const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, m_form.Icon()->data());
+            QIcon windowIcon;
+            for (const auto& image : icon.icons) windowIcon.addPixmap(QPixmap::fromImage(image.image));
+            if (!windowIcon.isNull()) m_window->setWindowIcon(windowIcon);
+#endif
+        } else if (name == "Visible") {
+            if (m_form.Visible() && !m_window->isVisible()) show();
+            else if (!m_form.Visible()) m_window->hide();
+        } else if (name == "WindowState") {
+            if (m_window->isVisible()) show();
+        } else {
+            return ControlPeer::applyOwn(name);
+        }
+        return true;
+    }
+
+private:
+    void viewportResized()
+    {
+        const QSize viewport = m_scroll->viewport()->size();
+        if (!m_window->isVisible() || viewport == QSize(m_form.Width(), m_form.Height())) return updateClientSize();
+        m_syncing = true;
+        m_form.SetBounds(m_form.Left(), m_form.Top(), viewport.width(), viewport.height());
+        m_syncing = false;
+        updateClientSize();
+    }
+
+    /// The client widget fills the visible area; with AutoScroll it also reaches every
+    /// control, and the scroll bars show the rest.
+    void updateClientSize()
+    {
+        QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()));
+        if (m_form.ordValue("AutoScroll") != 0)
+            for (int i = 0; i < m_form.ControlCount(); ++i) {
+                const TControl* c = m_form.Controls(i);
+                if (!c->Visible() || c->Align() != alNone) continue;
+                size = size.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+            }
+        m_client->resize(size);
+    }
+
+    void applyFrame()
+    {
+        const int style = m_form.BorderStyle();
+        const std::uint32_t icons = m_form.BorderIcons();
+        const bool visible = m_window->isVisible();
+        Qt::WindowFlags flags = style == bsToolWindow || style == bsSizeToolWin ? Qt::Tool
+                                : style == bsDialog                             ? Qt::Dialog
+                                                                                : Qt::Window;
+        if (style == bsNone) {
+            flags |= Qt::FramelessWindowHint;
+        } else {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (icons & 1u) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (style == bsSingle || style == bsSizeable) {
+                if (icons & 2u) flags |= Qt::WindowMinimizeButtonHint;
+                if (icons & 4u) flags |= Qt::WindowMaximizeButtonHint;
+            }
+            if (icons & 8u) flags |= Qt::WindowContextHelpButtonHint;
+        }
+        if (m_form.FormStyle() == 3) flags |= Qt::WindowStaysOnTopHint; // fsStayOnTop
+        if (m_window->windowFlags() != flags) {
+            m_window->setWindowFlags(flags);
+            if (visible) m_window->show();
+        }
+    }
+
+    void placeWindow()
+    {
+        switch (m_form.Position()) {
+        case poDefault:
+        case poDefaultPosOnly: break; // the window system chooses
+        case poDesigned:
+        case poDefaultSizeOnly: m_window->move(m_form.Left(), m_form.Top()); break;
+        default:
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
+            }
+            break;
+        }
+    }
+
+    TCustomForm& m_form;
+    FormWindow* m_window;
+    QScrollArea* m_scroll;
+    Peered<QWidget>* m_client;
+    QPointer<QMenuBar> m_menuBar;
+    bool m_syncing = false;
+};
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (form && form->key(event->key())) return event->accept();
+    Peered<QWidget>::keyPressEvent(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    Peered<QWidget>::moveEvent(event);
+    if (form) form->moved();
+}
+
+/// A TTimer's QTimer: it ticks while the timer is enabled with an interval and a handler.
+class TimerPeer : public ComponentPeer {
+public:
+    explicit TimerPeer(TTimer& timer) : m_timer(timer)
+    {
+        QObject::connect(&m_qtimer, &QTimer::timeout, [this] {
+            guarded([this] {
+                if (const TMethod handler = m_timer.OnTimer()) handler.Code(handler.Data, &m_timer);
+            });
+        });
+        propertyChanged("Enabled");
+    }
+    void propertyChanged(std::string_view) override
+    {
+        m_qtimer.setInterval(static_cast<int>(std::min<std::uint32_t>(m_timer.Interval(), INT32_MAX)));
+        if (m_timer.Enabled() && m_timer.Interval() > 0 && m_timer.OnTimer()) m_qtimer.start();
+        else m_qtimer.stop();
+    }
+    QTimer* timer() { return &m_qtimer; }
+
+private:
+    TTimer& m_timer;
+    QTimer m_qtimer;
+};
+
+FormPeer* formPeer(const TCustomForm& form) { return dynamic_cast<FormPeer*>(form.peer()); }
+
+} // namespace
+
+std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form)
+{
+    return std::make_unique<FormPeer>(form, new FormWindow);
+}
+
+QWidget* realizeForm(TCustomForm& form)
+{
+    if (!form.peer()) {
+        realize(form);
+        for (int i = 0; i < form.ComponentCount(); ++i)
+            if (auto* timer = dynamicAs<TTimer>(form.Components(i)); timer && !timer->peer())
+                timer->setPeer(std::make_unique<TimerPeer>(*timer));
+    }
+    return widgetOf(form);
+}
+
+void showForm(TCustomForm& form)
+{
+    realizeForm(form);
+    formPeer(form)->show();
+}
+
+QImage grabForm(TCustomForm& form)
+{
+    QWidget* window = realizeForm(form);
+    const bool shown = window->isVisible();
+    if (!shown) {
+        window->setAttribute(Qt::WA_DontShowOnScreen, true);
+        window->show();
+    }
+    QCoreApplication::processEvents();
+    QImage image = window->grab().toImage();
+    if (!shown) {
+        window->hide();
+        window->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    return image;
+}
+
+QMenuBar* menuBarOf(const TCustomForm& form)
+{
+    FormPeer* peer = formPeer(form);
+    return peer ? peer->menuBar() : nullptr;
+}
+
+QTimer* timerOf(const TTimer& timer)
+{
+    auto* peer = dynamic_cast<TimerPeer*>(timer.peer());
+    return peer ? peer->timer() : nullptr;
+}
+
+} // namespace widgets

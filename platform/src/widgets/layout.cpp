@@ -1,0 +1,134 @@
+#include "layout.h"
+
+#include <algorithm>
+
+namespace widgets {
+
+using namespace platform;
+
+namespace {
+
+bool has(std::uint32_t anchors, TAnchorKind kind) { return (anchors & (1u << kind)) != 0; }
+
+/// One axis of anchoring: the start and length that the anchors on the near and far side
+/// give, from the origin's start and length in a parent of `was` that is now `now`.
+std::pair<int, int> anchorAxis(int start, int length, int was, int now, bool nearSide, bool farSide)
+{
+    if (nearSide && farSide) return {start, std::max(0, length + now - was)};
+    if (farSide) return {start + now - was, length};
+    if (nearSide || was <= 0) return {start, length};
+    // Neither side: the centre keeps its proportion of the parent.
+    const int centre = start + length / 2;
+    return {static_cast<int>(static_cast<long long>(centre) * now / was) - length / 2, length};
+}
+
+struct Area {
+    int left, top, right, bottom;
+};
+
+/// The key that orders the controls of one alignment: nearest to its edge first.
+int alignKey(const TControl& c, TAlign align)
+{
+    switch (align) {
+    case alTop: return c.Top();
+    case alBottom: return -(c.Top() + c.Height());
+    case alLeft: return c.Left();
+    case alRight: return -(c.Left() + c.Width());
+    default: return 0;
+    }
+}
+
+/// Places one aligned control in the remaining area and takes its space out of it.
+QRect placeAligned(const TControl& c, TAlign align, Area& area)
+{
+    int ml = 0, mt = 0, mr = 0, mb = 0;
+    if (c.AlignWithMargins()) {
+        const TMargins* m = c.Margins();
+        ml = m->Left(), mt = m->Top(), mr = m->Right(), mb = m->Bottom();
+    }
+    const int areaW = std::max(0, area.right - area.left - ml - mr);
+    const int areaH = std::max(0, area.bottom - area.top - mt - mb);
+    QSize size(c.Width(), c.Height());
+    switch (align) {
+    case alTop: case alBottom: size.setWidth(areaW); break;
+    case alLeft: case alRight: size.setHeight(areaH); break;
+    default: size = QSize(areaW, areaH); break;
+    }
+    size = constrainedSize(c, size);
+    QRect r;
+    switch (align) {
+    case alTop:
+        r = QRect(area.left + ml, area.top + mt, size.width(), size.height());
+        area.top = std::min(area.bottom, area.top + mt + size.height() + mb);
+        break;
+    case alBottom:
+        r = QRect(area.left + ml, area.bottom - mb - size.height(), size.width(), size.height());
+        area.bottom = std::max(area.top, area.bottom - mt - size.height() - mb);
+        break;
+    case alLeft:
+        r = QRect(area.left + ml, area.top + mt, size.width(), size.height());
+        area.left = std::min(area.right, area.left + ml + size.width() + mr);
+        break;
+    case alRight:
+        r = QRect(area.right - mr - size.width(), area.top + mt, size.width(), size.height());
+        area.right = std::max(area.left, area.right - ml - size.width() - mr);
+        break;
+    default: r = QRect(area.left + ml, area.top + mt, size.width(), size.height()); break;
+    }
+    return r;
+}
+
+} // namespace
+
+QRect anchoredBounds(const AnchorOrigin& origin, QSize parentSize, std::uint32_t anchors)
+{
+    const QRect& b = origin.bounds;
+    const auto [x, w] = anchorAxis(b.x(), b.width(), origin.parentSize.width(), parentSize.width(),
+                                   has(anchors, akLeft), has(anchors, akRight));
+    const auto [y, h] = anchorAxis(b.y(), b.height(), origin.parentSize.height(), parentSize.height(),
+                                   has(anchors, akTop), has(anchors, akBottom));
+    return QRect(x, y, w, h);
+}
+
+QSize constrainedSize(const TControl& control, QSize size)
+{
+    const TSizeConstraints* c = control.Constraints();
+    int w = size.width(), h = size.height();
+    if (c->MaxWidth() > 0) w = std::min(w, c->MaxWidth());
+    if (c->MaxHeight() > 0) h = std::min(h, c->MaxHeight());
+    if (c->MinWidth() > 0) w = std::max(w, c->MinWidth());
+    if (c->MinHeight() > 0) h = std::max(h, c->MinHeight());
+    return QSize(w, h);
+}
+
+std::vector<std::pair<TControl*, QRect>>
+alignedBounds(const TWinControl& parent, QSize client, const std::function<AnchorOrigin(const TControl&)>& originOf)
+{
+    std::vector<std::pair<TControl*, QRect>> result;
+    const TPadding* pad = parent.Padding();
+    Area area{pad->Left(), pad->Top(), std::max(pad->Left(), client.width() - pad->Right()),
+              std::max(pad->Top(), client.height() - pad->Bottom())};
+    std::vector<TControl*> group;
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        group.clear();
+        for (int i = 0; i < parent.ControlCount(); ++i) {
+            TControl* c = parent.Controls(i);
+            if (c->Visible() && c->Align() == align) group.push_back(c);
+        }
+        std::stable_sort(group.begin(), group.end(), [align](const TControl* a, const TControl* b) {
+            return alignKey(*a, align) < alignKey(*b, align);
+        });
+        for (TControl* c : group) result.emplace_back(c, placeAligned(*c, align, area));
+    }
+    constexpr std::uint32_t leftTop = (1u << akLeft) | (1u << akTop);
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (c->Align() != alNone || c->Anchors() == leftTop) continue;
+        QRect r = anchoredBounds(originOf(*c), client, c->Anchors());
+        r.setSize(constrainedSize(*c, r.size()));
+        result.emplace_back(c, r);
+    }
+    return result;
+}
+
+} // namespace widgets

@@ -1,0 +1,231 @@
+// Menus on Qt: a main menu as the form's menu bar, a popup menu as a QMenu, each item as
+// a QAction (with a sub-menu when items hang below it).
+
+#include "peers.h"
+
+#include "platform/widgets/convert.h"
+#include "platform/widgets/widgets.h"
+
+#include "platform/menus/menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+#include <vector>
+
+namespace widgets {
+
+using namespace platform;
+
+namespace {
+
+/// The Qt key of a virtual-key code; 0 for none.
+int qtKey(int vk)
+{
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return vk; // Qt::Key_0.., Qt::Key_A..
+    if (vk >= 0x70 && vk <= 0x87) return Qt::Key_F1 + (vk - 0x70);
+    if (vk >= 0x60 && vk <= 0x69) return Qt::Key_0 + (vk - 0x60); // the number pad
+    switch (vk) {
+    case 0x08: return Qt::Key_Backspace;
+    case 0x09: return Qt::Key_Tab;
+    case 0x0D: return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    case 0x20: return Qt::Key_Space;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
+    case 0x23: return Qt::Key_End;
+    case 0x24: return Qt::Key_Home;
+    case 0x25: return Qt::Key_Left;
+    case 0x26: return Qt::Key_Up;
+    case 0x27: return Qt::Key_Right;
+    case 0x28: return Qt::Key_Down;
+    case 0x2D: return Qt::Key_Insert;
+    case 0x2E: return Qt::Key_Delete;
+    case 0x6A: return Qt::Key_Asterisk;
+    case 0x6B: return Qt::Key_Plus;
+    case 0x6D: return Qt::Key_Minus;
+    case 0x6E: return Qt::Key_Period;
+    case 0x6F: return Qt::Key_Slash;
+    case 0xBA: return Qt::Key_Semicolon;
+    case 0xBB: return Qt::Key_Equal;
+    case 0xBC: return Qt::Key_Comma;
+    case 0xBD: return Qt::Key_Minus;
+    case 0xBE: return Qt::Key_Period;
+    case 0xBF: return Qt::Key_Slash;
+    case 0xC0: return Qt::Key_QuoteLeft;
+    case 0xDB: return Qt::Key_BracketLeft;
+    case 0xDC: return Qt::Key_Backslash;
+    case 0xDD: return Qt::Key_BracketRight;
+    case 0xDE: return Qt::Key_Apostrophe;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+/// The key sequence of a TShortCut: the key code in the low byte, Shift $2000, Ctrl
+/// $4000, Alt $8000.
+QKeySequence toKeySequence(int shortCut)
+{
+    const int key = qtKey(shortCut & 0xFF);
+    if (!key) return {};
+    int modifiers = 0;
+    if (shortCut & 0x2000) modifiers |= Qt::SHIFT;
+    if (shortCut & 0x4000) modifiers |= Qt::CTRL;
+    if (shortCut & 0x8000) modifiers |= Qt::ALT;
+    return QKeySequence(key | modifiers);
+}
+
+namespace {
+
+void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups);
+
+/// A menu item's action, and its sub-menu while items hang below it.
+class MenuItemPeer : public ComponentPeer {
+public:
+    explicit MenuItemPeer(TMenuItem& item) : m_item(item), m_action(new QAction)
+    {
+        QObject::connect(m_action, &QAction::triggered, m_action, [this] { triggered(); });
+        update();
+        structureChanged();
+    }
+    ~MenuItemPeer() override
+    {
+        delete m_action.data();
+        delete m_menu.data();
+    }
+
+    static MenuItemPeer* of(TMenuItem& item)
+    {
+        if (!item.peer()) item.setPeer(std::make_unique<MenuItemPeer>(item));
+        return static_cast<MenuItemPeer*>(item.peer());
+    }
+    QAction* action() const { return m_action; }
+
+    void propertyChanged(std::string_view name) override
+    {
+        if (name == "RadioItem" || name == "GroupIndex") {
+            // The groups are the siblings' business: the holder refills its menu.
+            if (TMenuItem* parent = m_item.Parent()) {
+                if (parent->peer()) parent->peer()->structureChanged();
+                TMenu* menu = m_item.GetParentMenu();
+                if (menu && menu->Items() == parent && menu->peer()) menu->peer()->structureChanged();
+            }
+        }
+        update();
+    }
+
+    void structureChanged() override
+    {
+        if (m_item.Count() == 0) {
+            m_action->setMenu(nullptr);
+            delete m_menu.data();
+            return;
+        }
+        if (!m_menu) {
+            m_menu = new QMenu;
+            m_action->setMenu(m_menu);
+        }
+        fill(m_menu, m_item, m_groups);
+    }
+
+private:
+    void update()
+    {
+        const QString caption = toQString(m_item.Caption());
+        m_action->setSeparator(caption == QStringLiteral("-"));
+        m_action->setText(caption);
+        m_action->setEnabled(m_item.Enabled());
+        m_action->setVisible(m_item.Visible());
+        const bool radio = m_item.ordValue("RadioItem") != 0;
+        m_action->setCheckable(m_item.Checked() || radio || m_item.ordValue("AutoCheck") != 0);
+        m_action->setChecked(m_item.Checked());
+        m_action->setShortcut(toKeySequence(m_item.ShortCut()));
+        m_action->setStatusTip(shortHint(toQString(m_item.strValue("Hint"))));
+        QFont font = m_action->font();
+        font.setBold(m_item.ordValue("Default") != 0);
+        m_action->setFont(font);
+    }
+
+    void triggered()
+    {
+        // The item's Checked decides the mark: Qt's own toggle counts only with AutoCheck.
+        if (m_item.ordValue("AutoCheck") != 0)
+            m_item.setValue("Checked", std::int64_t{m_item.ordValue("RadioItem") != 0 || !m_item.Checked()});
+        m_action->setChecked(m_item.Checked());
+        guarded([this] { m_item.Click(); });
+    }
+
+    TMenuItem& m_item;
+    QPointer<QAction> m_action;
+    QPointer<QMenu> m_menu;
+    std::vector<QActionGroup*> m_groups;
+};
+
+void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups)
+{
+    for (QAction* action : menu->actions()) {
+        action->setActionGroup(nullptr);
+        menu->removeAction(action);
+    }
+    for (QActionGroup* group : groups) delete group;
+    groups.clear();
+    // Radio items of one group index among the same siblings exclude each other.
+    std::map<std::int64_t, QActionGroup*> byIndex;
+    for (int i = 0; i < parent.Count(); ++i) {
+        TMenuItem& item = *parent.Items(i);
+        QAction* action = MenuItemPeer::of(item)->action();
+        if (item.ordValue("RadioItem") != 0) {
+            QActionGroup*& group = byIndex[item.ordValue("GroupIndex")];
+            if (!group) groups.push_back(group = new QActionGroup(nullptr));
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            action->setActionGroup(group);
+        }
+        menu->addAction(action);
+    }
+}
+
+/// A main menu's bar or a popup menu's menu, refilled when the root's items change.
+class MenuPeer : public ComponentPeer {
+public:
+    MenuPeer(TMenu& menu, QWidget* widget) : m_menu(menu), m_widget(widget) { structureChanged(); }
+    ~MenuPeer() override
+    {
+        for (QActionGroup* group : m_groups) delete group;
+        delete m_widget.data();
+    }
+    void propertyChanged(std::string_view) override {}
+    void structureChanged() override
+    {
+        if (m_widget) fill(m_widget, *m_menu.Items(), m_groups);
+    }
+    QWidget* widget() const { return m_widget; }
+
+private:
+    TMenu& m_menu;
+    QPointer<QWidget> m_widget;
+    std::vector<QActionGroup*> m_groups;
+};
+
+} // namespace
+
+QMenuBar* buildMenuBar(TMainMenu& menu)
+{
+    // The bar belongs to the window that shows it; a new bar replaces the menu's old one.
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    menu.setPeer(std::make_unique<MenuPeer>(menu, bar));
+    return bar;
+}
+
+QMenu* menuOf(TPopupMenu& popup)
+{
+    if (!popup.peer()) popup.setPeer(std::make_unique<MenuPeer>(popup, new QMenu));
+    auto* peer = dynamic_cast<MenuPeer*>(popup.peer());
+    return peer ? static_cast<QMenu*>(peer->widget()) : nullptr;
+}
+
+} // namespace widgets

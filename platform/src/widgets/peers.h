@@ -1,0 +1,112 @@
+#pragma once
+// The peers: what shows each component with Qt. A peer is made when its form is shown
+// (see realizeForm), takes all of the component's values at once, and from then on is
+// told of every change by the component.
+
+#include "layout.h"
+
+#include "platform/controls/controls.h"
+#include "platform/core/component.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string_view>
+
+class QContextMenuEvent;
+class QMouseEvent;
+
+namespace widgets {
+
+/// The peer of a control: the control's widget, placed in its parent's client widget.
+class ControlPeer : public platform::ComponentPeer {
+public:
+    ControlPeer(platform::TControl& control, QWidget* widget);
+    ~ControlPeer() override;
+
+    /// The control's peer, null when it has none (yet).
+    static ControlPeer* of(const platform::TComponent* component);
+
+    void propertyChanged(std::string_view name) override;
+    void structureChanged() override;
+
+    platform::TControl& control() const noexcept { return m_control; }
+    QWidget* widget() const noexcept { return m_widget; }
+    /// The widget in which the control's own controls are shown.
+    virtual QWidget* clientWidget() const { return m_widget; }
+    /// The size of that client area.
+    virtual QSize clientSize() const { return QSize(m_control.Width(), m_control.Height()); }
+
+    /// Puts the widget into its parent's client widget and gives it every value; makes
+    /// the peers of the controls inside.
+    void attach();
+    /// Places the controls inside as alignment and anchors say.
+    void realign();
+    /// Where the control was when its anchor distances were last taken.
+    AnchorOrigin anchorOrigin() const { return m_origin; }
+
+    // What the widget reports.
+    void mouseReleased(QMouseEvent* event);
+    /// True when the control's popup menu was shown.
+    bool contextMenu(QContextMenuEvent* event);
+
+protected:
+    virtual void applyBounds();
+    virtual void applyText() {}
+    /// Colours into the palette: the background (invalid for none) and the text colour.
+    virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text);
+    virtual void applyFont();
+    /// A property of the control's own class; false when it is none that this peer shows.
+    virtual bool applyOwn(std::string_view name);
+    /// Every property of the control's own class.
+    virtual void applyAllOwn() {}
+    /// Whether a release of the left mouse button over the widget is a click.
+    virtual bool clicksOnRelease() const { return true; }
+    /// Runs the click event, with an exception shown by the message-loop report.
+    void click();
+
+    void applyPaletteTree();
+    void applyFontTree();
+    void applyHintTree();
+    void applyCursor();
+    void applyTabOrder();
+    void takeAnchorOrigin();
+    void parentRealign();
+    /// The colour of the background: the control's own or its parent's; invalid when the
+    /// control's class shows none.
+    QColor backgroundColor() const;
+    QFont effectiveFont() const;
+
+    platform::TControl& m_control;
+    QPointer<QWidget> m_widget;
+    AnchorOrigin m_origin;
+    bool m_aligning = false;   ///< placing the controls inside
+    bool m_placing = false;    ///< being placed by the parent's alignment
+};
+
+/// Makes the control's peer (a widget of its class) if it has none; returns it.
+ControlPeer* realize(platform::TControl& control);
+
+/// A widget class that reports to its peer.
+template <class W>
+class Peered : public W {
+public:
+    using W::W;
+    ControlPeer* peer = nullptr;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        W::mouseReleaseEvent(event);
+        if (peer) peer->mouseReleased(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (!peer || !peer->contextMenu(event)) W::contextMenuEvent(event);
+    }
+};
+
+/// Runs fn; an exception that leaves it is shown by the message-loop error report.
+void guarded(const std::function<void()>& fn);
+
+} // namespace widgets

@@ -1,0 +1,363 @@
+// The peers of the standard controls: buttons, edit boxes, labels, scroll bars, images,
+// and a plain widget for any other control.
+
+#include "peers.h"
+
+#include "platform/widgets/convert.h"
+#include "platform/widgets/widgets.h"
+
+#include "platform/extctrls/extctrls.h"
+#include "platform/stdctrls/stdctrls.h"
+
+#ifdef TARNWICK_HAVE_PICTURES
+#include "pictures/pictures.h"
+#endif
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+namespace widgets {
+
+using namespace platform;
+
+namespace {
+
+Qt::Alignment horizontal(std::int64_t alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight;   // taRightJustify
+    case 2: return Qt::AlignHCenter; // taCenter
+    default: return Qt::AlignLeft;
+    }
+}
+
+Qt::Alignment vertical(std::int64_t layout)
+{
+    switch (layout) {
+    case 1: return Qt::AlignVCenter; // tlCenter
+    case 2: return Qt::AlignBottom;  // tlBottom
+    default: return Qt::AlignTop;
+    }
+}
+
+// --- Button ---------------------------------------------------------------------------
+
+class ButtonPeer : public ControlPeer {
+public:
+    ButtonPeer(TControl& control, Peered<QPushButton>* button) : ControlPeer(control, button), m_button(button)
+    {
+        button->peer = this;
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [this] { click(); });
+    }
+
+protected:
+    void applyText() override { m_button->setText(toQString(m_control.Caption())); }
+    bool clicksOnRelease() const override { return false; }
+    void applyAllOwn() override { applyOwn("Default"); }
+    bool applyOwn(std::string_view name) override
+    {
+        if (name == "Default") m_button->setDefault(m_control.ordValue("Default") != 0);
+        else return ControlPeer::applyOwn(name);
+        return true;
+    }
+
+private:
+    Peered<QPushButton>* m_button;
+};
+
+// --- Edit -----------------------------------------------------------------------------
+
+class EditPeer : public ControlPeer {
+public:
+    EditPeer(TControl& control, Peered<QLineEdit>* edit) : ControlPeer(control, edit), m_edit(edit)
+    {
+        edit->peer = this;
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) { edited(text); });
+    }
+
+protected:
+    void applyText() override
+    {
+        const QString text = withCase(toQString(m_control.strValue("Text")));
+        if (m_edit->text() != text) m_edit->setText(text);
+    }
+    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    {
+        if (background.isValid()) palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Text, text);
+    }
+    void applyAllOwn() override
+    {
+        for (auto name : {"MaxLength", "PasswordChar", "ReadOnly", "Alignment", "NumbersOnly", "TextHint", "BorderStyle"})
+            applyOwn(name);
+    }
+    bool applyOwn(std::string_view name) override
+    {
+        if (name == "MaxLength") {
+            const auto max = m_control.ordValue("MaxLength");
+            m_edit->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
+        } else if (name == "PasswordChar") {
+            const auto ch = static_cast<char16_t>(m_control.ordValue("PasswordChar"));
+            m_edit->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+            m_edit->setStyleSheet(ch ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(int(ch))
+                                     : QString());
+        } else if (name == "ReadOnly") {
+            m_edit->setReadOnly(m_control.ordValue("ReadOnly") != 0);
+        } else if (name == "CharCase") {
+            applyText();
+        } else if (name == "Alignment") {
+            m_edit->setAlignment(horizontal(m_control.ordValue("Alignment")) | Qt::AlignVCenter);
+        } else if (name == "NumbersOnly") {
+            static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+            m_edit->setValidator(m_control.ordValue("NumbersOnly") ? new QRegularExpressionValidator(digits, m_edit)
+                                                                   : nullptr);
+        } else if (name == "TextHint") {
+            m_edit->setPlaceholderText(toQString(m_control.strValue("TextHint")));
+        } else if (name == "BorderStyle") {
+            m_edit->setFrame(m_control.ordValue("BorderStyle") != 0);
+        } else {
+            return ControlPeer::applyOwn(name);
+        }
+        return true;
+    }
+
+private:
+    QString withCase(const QString& text) const
+    {
+        switch (m_control.ordValue("CharCase")) {
+        case 1: return text.toUpper(); // ecUpperCase
+        case 2: return text.toLower(); // ecLowerCase
+        default: return text;
+        }
+    }
+    void edited(const QString& text)
+    {
+        const QString cased = withCase(text);
+        if (cased != text) {
+            const int cursor = m_edit->cursorPosition();
+            m_edit->setText(cased);
+            m_edit->setCursorPosition(cursor);
+        }
+        m_control.setValue("Text", fromQString(cased));
+    }
+
+    Peered<QLineEdit>* m_edit;
+};
+
+// --- Label ----------------------------------------------------------------------------
+
+class LabelPeer : public ControlPeer {
+public:
+    LabelPeer(TControl& control, Peered<QLabel>* label) : ControlPeer(control, label), m_label(label)
+    {
+        label->peer = this;
+        label->setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void applyText() override
+    {
+        const QString caption = toQString(m_control.Caption());
+        auto* buddy = dynamicAs<TControl>(m_control.objValue("FocusControl"));
+        QWidget* buddyWidget = buddy ? widgetOf(*buddy) : nullptr;
+        const bool marks = m_control.ordValue("ShowAccelChar") != 0;
+        // With a focus control Qt underlines the marked key and moves the focus on it.
+        m_label->setBuddy(marks ? buddyWidget : nullptr);
+        m_label->setText(marks && !buddyWidget ? stripAccelerators(caption) : caption);
+        autoSize();
+    }
+    void applyFont() override
+    {
+        ControlPeer::applyFont();
+        autoSize();
+    }
+    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    {
+        const bool transparent = m_control.ordValue("Transparent") != 0;
+        ControlPeer::applyColors(palette, transparent ? QColor() : background, text);
+    }
+    void applyAllOwn() override
+    {
+        applyOwn("Alignment");
+        applyOwn("WordWrap");
+    }
+    bool applyOwn(std::string_view name) override
+    {
+        if (name == "Alignment" || name == "Layout") {
+            m_label->setAlignment(horizontal(m_control.ordValue("Alignment")) | vertical(m_control.ordValue("Layout")));
+        } else if (name == "WordWrap") {
+            m_label->setWordWrap(m_control.ordValue("WordWrap") != 0);
+            autoSize();
+        } else if (name == "Transparent") {
+            applyPaletteTree();
+        } else if (name == "AutoSize") {
+            autoSize();
+        } else if (name == "FocusControl" || name == "ShowAccelChar") {
+            applyText();
+        } else {
+            return ControlPeer::applyOwn(name);
+        }
+        return true;
+    }
+
+private:
+    /// A label that sizes itself takes the size of its text: one line per line of the
+    /// caption, or, wrapping, the height of the text at its width.
+    void autoSize()
+    {
+        if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
+        const QFontMetrics metrics(m_label->font());
+        const QString text = m_label->text();
+        int width = m_control.Width();
+        int height = 0;
+        if (m_control.ordValue("WordWrap") != 0) {
+            height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
+        } else {
+            width = 0;
+            const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+            height = metrics.height() * static_cast<int>(lines.size());
+        }
+        height = std::max(height, metrics.height());
+        int left = m_control.Left();
+        // A right-justified label keeps its right edge.
+        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - width;
+        m_control.SetBounds(left, m_control.Top(), width, height);
+    }
+
+    Peered<QLabel>* m_label;
+};
+
+// --- Scroll bar -----------------------------------------------------------------------
+
+class ScrollBarPeer : public ControlPeer {
+public:
+    ScrollBarPeer(TControl& control, Peered<QScrollBar>* bar) : ControlPeer(control, bar), m_bar(bar)
+    {
+        bar->peer = this;
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
+            if (value != m_control.ordValue("Position")) m_control.setValue("Position", std::int64_t{value});
+        });
+    }
+
+protected:
+    void applyAllOwn() override { applyOwn("Kind"); }
+    bool clicksOnRelease() const override { return false; }
+    bool applyOwn(std::string_view name) override
+    {
+        for (std::string_view n : {"Kind", "Min", "Max", "Position", "SmallChange", "LargeChange", "PageSize"})
+            if (name == n) {
+                applyRange();
+                return true;
+            }
+        return ControlPeer::applyOwn(name);
+    }
+
+private:
+    void applyRange()
+    {
+        const auto get = [this](std::string_view n) { return static_cast<int>(m_control.ordValue(n)); };
+        m_bar->setOrientation(get("Kind") == 1 ? Qt::Vertical : Qt::Horizontal);
+        // With a page size the position goes no further than the last full page.
+        const int page = get("PageSize");
+        const int max = page > 0 ? std::max(get("Min"), get("Max") - page + 1) : get("Max");
+        m_bar->setRange(get("Min"), max);
+        m_bar->setSingleStep(get("SmallChange"));
+        m_bar->setPageStep(page > 0 ? page : get("LargeChange"));
+        m_bar->setValue(get("Position"));
+    }
+
+    Peered<QScrollBar>* m_bar;
+};
+
+// --- Image ----------------------------------------------------------------------------
+
+class ImageWidget : public Peered<QWidget> {
+public:
+    QImage image;
+    bool stretch = false, center = false, proportional = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (image.isNull()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSize size = image.size();
+        if (stretch || (proportional && (size.width() > width() || size.height() > height()))) {
+            size = stretch && !proportional ? this->size() : size.scaled(this->size(), Qt::KeepAspectRatio);
+        }
+        QPoint at(0, 0);
+        if (center) at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+        painter.drawImage(QRect(at, size), image);
+    }
+};
+
+class ImagePeer : public ControlPeer {
+public:
+    ImagePeer(TControl& control, ImageWidget* widget) : ControlPeer(control, widget), m_image(widget)
+    {
+        widget->peer = this;
+    }
+
+protected:
+    void applyAllOwn() override { applyOwn("Picture"); }
+    bool applyOwn(std::string_view name) override
+    {
+        auto& image = static_cast<TImage&>(m_control);
+        if (name == "Picture") {
+#ifdef TARNWICK_HAVE_PICTURES
+            m_image->image = pictures::decodeGraphic(image.Picture()->graphicData()).image;
+#endif
+        } else if (name != "Stretch" && name != "Center" && name != "Proportional" && name != "Transparent") {
+            return ControlPeer::applyOwn(name);
+        }
+        m_image->stretch = image.Stretch();
+        m_image->center = image.Center();
+        m_image->proportional = image.Proportional();
+        m_image->update();
+        return true;
+    }
+
+private:
+    ImageWidget* m_image;
+};
+
+} // namespace
+
+std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
+
+ControlPeer* realize(TControl& control)
+{
+    if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
+    std::unique_ptr<ControlPeer> peer;
+    if (auto* form = dynamicAs<TCustomForm>(&control)) peer = makeFormPeer(*form);
+    else if (dynamicAs<TCustomButton>(&control)) peer = std::make_unique<ButtonPeer>(control, new Peered<QPushButton>);
+    else if (dynamicAs<TCustomEdit>(&control)) peer = std::make_unique<EditPeer>(control, new Peered<QLineEdit>);
+    else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>);
+    else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>);
+    else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget);
+    else {
+        auto* widget = new Peered<QWidget>;
+        peer = std::make_unique<ControlPeer>(control, widget);
+        widget->peer = peer.get();
+    }
+    ControlPeer* raw = peer.get();
+    control.setPeer(std::move(peer));
+    raw->attach();
+    return raw;
+}
+
+QWidget* widgetOf(const TControl& control)
+{
+    const ControlPeer* peer = ControlPeer::of(&control);
+    return peer ? peer->widget() : nullptr;
+}
+
+} // namespace widgets
