@@ -53,7 +53,7 @@ inline constexpr TTypeInfo GestureManagerRef =
 // Bounds are always written; the rest of what TControl declares is published by its
 // descendants' tables.
 inline constexpr TPropInfo ControlProperties[] = {
-    ordProp("AlignWithMargins", types::Boolean, 0),
+    rows::boolProp("AlignWithMargins", false),
     boundProp("Left", boundValue<Bound::Left>, boundSetter<Bound::Left>),
     boundProp("Top", boundValue<Bound::Top>, boundSetter<Bound::Top>),
     boundProp("Width", boundValue<Bound::Width>, boundSetter<Bound::Width>),
@@ -65,7 +65,7 @@ inline constexpr TPropInfo ControlProperties[] = {
     ordProp("HelpContext", types::HelpContext, 0),
     subObjectProp<&TControl::Margins>("Margins", types::Margins),
     refProp("CustomHint", CustomHintRef),
-    ordProp("ParentCustomHint", types::Boolean, 1),
+    rows::boolProp("ParentCustomHint", true),
 };
 
 inline constexpr TPropInfo SizeConstraintsProperties[] = {
@@ -93,7 +93,7 @@ inline constexpr TPropInfo TouchManagerProperties[] = {
     refProp("GestureManager", GestureManagerRef),
     ordProp("InteractiveGestures", types::InteractiveGestures, bit(1) | bit(4)), // [igPan, igPressAndTap]
     ordProp("InteractiveGestureOptions", types::InteractiveGestureOptions, bit(0) | bit(1) | bit(2) | bit(3) | bit(4)),
-    ordProp("ParentTabletOptions", types::Boolean, 1),
+    rows::boolProp("ParentTabletOptions", true),
     ordProp("TabletOptions", types::TabletOptions, bit(0) | bit(1)), // [toPressAndHold, toPenTapFeedback]
 };
 

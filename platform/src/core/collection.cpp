@@ -33,6 +33,8 @@ TCollectionItem* TCollection::Items(int Index) const
 TCollectionItem* TCollection::Add()
 {
     m_items.emplace_back(m_makeItem(this));
+    // A value set on an item is a change of the collection.
+    m_items.back()->setKeeper(this, "Items");
     Changed();
     return m_items.back().get();
 }

@@ -4,7 +4,10 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
 #include "platform/core/modules.h"
+#include "platform/core/published.h"
 #include "platform/rtl/strutils.h"
+
+#include "formfile/reader.h"
 
 #include <algorithm>
 
@@ -88,6 +91,18 @@ void TStrings::Assign(const TPersistent* Source)
     AddStrings(*strings);
 }
 
+bool TStrings::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Strings")) return TPersistent::ReadOwnValue(name, reader);
+    // The list is emptied first; string values follow up to the list's end marker.
+    reader.ReadListBegin();
+    UpdateScope scope(*this);
+    Clear();
+    while (!reader.EndOfList()) Add(String(reader.ReadString()));
+    reader.ReadListEnd();
+    return true;
+}
+
 void TStrings::BeginUpdate() { ++m_updateCount; }
 
 void TStrings::EndUpdate()
@@ -102,7 +117,9 @@ int TStrings::CompareStrings(std::u16string_view S1, std::u16string_view S2) con
 
 void TStrings::Changed()
 {
-    if (m_updateCount == 0 && OnChange) OnChange();
+    if (m_updateCount != 0) return;
+    if (OnChange) OnChange();
+    PropertyChanged("Strings");
 }
 
 PLATFORM_CLASS_RECORD(TStringList, module::Classes)

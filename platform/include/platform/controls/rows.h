@@ -22,10 +22,6 @@ inline constexpr TTypeInfo WinControlRef = classTypeInfo("TWinControl", &TWinCon
 
 namespace rows {
 
-constexpr TPropInfo notify(std::string_view name) { return refProp(name, types::NotifyEvent); }
-constexpr TPropInfo event(std::string_view name) { return refProp(name, types::Event); }
-constexpr TPropInfo boolProp(std::string_view name, bool def) { return ordProp(name, types::Boolean, def ? 1 : 0); }
-
 inline constexpr TPropInfo Action = refProp("Action", types::BasicActionRef);
 inline constexpr TPropInfo Align = ordProp("Align", types::Align, alNone);
 inline constexpr TPropInfo Anchors = ordProp("Anchors", types::Anchors, bit(akLeft) | bit(akTop));

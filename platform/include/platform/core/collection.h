@@ -45,8 +45,9 @@ public:
     void Assign(const TPersistent* Source) override;
 
 protected:
-    /// The collection's items changed (items added, removed or their values set).
-    virtual void Changed() {}
+    /// The collection's items changed (items added, removed or their values set). The
+    /// default tells the object that keeps the collection.
+    virtual void Changed() { PropertyChanged("Items"); }
 
 private:
     const ClassInfo* m_itemClass;

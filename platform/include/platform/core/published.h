@@ -4,6 +4,7 @@
 // their keeper makes on first use and which take a value only by Assign.
 
 #include "platform/core/persistent.h"
+#include "platform/core/stdtypes.h"
 #include "platform/core/typinfo.h"
 
 #include "formfile/textcodec.h"
@@ -46,6 +47,15 @@ constexpr TTypeInfo classTypeInfo(std::string_view name, const ClassInfo& (*clas
 {
     return TTypeInfo{name, tkClass, 4, false, {}, 0, -1, {}, classType, role};
 }
+
+namespace rows {
+/// A Boolean property with its default.
+constexpr TPropInfo boolProp(std::string_view name, bool def) { return ordProp(name, types::Boolean, def ? 1 : 0); }
+/// An event whose handler takes only the sender.
+constexpr TPropInfo notify(std::string_view name) { return refProp(name, types::NotifyEvent); }
+/// An event of any other type.
+constexpr TPropInfo event(std::string_view name) { return refProp(name, types::Event); }
+} // namespace rows
 
 /// One table from shared parts, in order.
 template <std::size_t... N>

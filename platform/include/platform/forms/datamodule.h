@@ -11,6 +11,11 @@ class TDataModule : public TComponent {
 public:
     explicit TDataModule(TComponent* AOwner);
 
+    /// The design size and position of the module's window: `Width`, `Height`,
+    /// `HorizontalOffset`, `VerticalOffset`, and `PixelsPerInch` of later writers,
+    /// integers kept by name.
+    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+
 protected:
     void BeforeDestruction() override;
 };

@@ -37,12 +37,15 @@ public:
     /// From another string list: replaces the contents by its strings, through Add.
     void Assign(const TPersistent* Source) override;
 
+    /// `Strings`: a list of string values, which replace the contents.
+    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+
     /// Suspends change notices until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();
 
     /// Called after every change made outside BeginUpdate/EndUpdate, and by the last
-    /// EndUpdate.
+    /// EndUpdate (which also tells the object that keeps the list).
     std::function<void()> OnChange;
 
 protected:

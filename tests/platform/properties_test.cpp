@@ -1,0 +1,355 @@
+#include "platform/core/exceptions.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/extctrls/extctrls.h"
+#include "platform/forms/datamodule.h"
+#include "platform/forms/forms.h"
+#include "platform/imglist/imglist.h"
+#include "platform/menus/menus.h"
+#include "platform/rtl/stringlist.h"
+#include "platform/stdctrls/stdctrls.h"
+
+#include "formfile/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Spot checks of the tables against the class reference, where a slip in copying is
+// easy: defaults that differ between classes, always-written rows, kinds, roles, and
+// properties that one class publishes and another only declares.
+struct Row {
+    const ClassInfo& (*cls)();
+    const char* prop;
+    TTypeKind kind; // tkUnknown: not published
+    bool hasDefault = true;
+    std::int64_t def = 0;
+};
+
+const TPropInfo* find(const ClassInfo& cls, std::string_view name) { return cls.findProperty(name); }
+
+// A peer that writes down the property changes it hears of.
+class Listener : public ComponentPeer {
+public:
+    explicit Listener(std::vector<std::string>& log) : m_log(log) {}
+    void propertyChanged(std::string_view name) override { m_log.emplace_back(name); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Value bytes written by hand.
+std::string raw(std::initializer_list<int> bytes)
+{
+    std::string out;
+    for (int b : bytes) out += static_cast<char>(b);
+    return out;
+}
+std::string str(std::string_view text) { return std::string(1, '\x06') + char(text.size()) + std::string(text); }
+std::string binary(std::string_view bytes)
+{
+    const auto n = static_cast<std::uint32_t>(bytes.size());
+    std::string out = "\x0A";
+    for (int i = 0; i < 4; ++i) out += char((n >> (8 * i)) & 0xFF);
+    return out + std::string(bytes);
+}
+
+template <class F>
+std::string errorOf(F&& action)
+{
+    try {
+        action();
+    } catch (const formfile::Exception& e) {
+        return e.message();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(PropertyTables, SpotChecksAgainstTheClassReference)
+{
+    const Row rows[] = {
+        {&TLabel::classInfo, "AutoSize", tkEnumeration, true, 1},
+        {&TEdit::classInfo, "AutoSize", tkEnumeration, true, 1},
+        {&TImage::classInfo, "AutoSize", tkEnumeration, true, 0},
+        {&TForm::classInfo, "Visible", tkEnumeration, true, 0},
+        {&TButton::classInfo, "Visible", tkEnumeration, true, 1},
+        {&TForm::classInfo, "ParentFont", tkEnumeration, true, 0},
+        {&TButton::classInfo, "ParentFont", tkEnumeration, true, 1},
+        {&TLabel::classInfo, "ParentColor", tkEnumeration, true, 1},
+        {&TEdit::classInfo, "ParentColor", tkEnumeration, true, 0},
+        {&TMargins::classInfo, "Left", tkInteger, true, 3},
+        {&TPadding::classInfo, "Bottom", tkInteger, true, 0},
+        {&TEdit::classInfo, "Color", tkInteger, true, -16777211},
+        {&TForm::classInfo, "Color", tkInteger, false, -16777201},
+        {&TButton::classInfo, "Left", tkInteger, false},
+        {&TButton::classInfo, "Caption", tkUString, false},
+        {&TForm::classInfo, "OldCreateOrder", tkEnumeration, false},
+        {&TEdit::classInfo, "PasswordChar", tkWChar, true, 0},
+        {&TButton::classInfo, "DragCursor", tkInteger, true, -12},
+        {&TButton::classInfo, "TabOrder", tkInteger, true, -1},
+        {&TTimer::classInfo, "Interval", tkInteger, true, 1000},
+        {&TScrollBar::classInfo, "Max", tkInteger, true, 100},
+        {&TImageList::classInfo, "Height", tkInteger, true, 16},
+        {&TImageList::classInfo, "ColorDepth", tkEnumeration, true, 1},
+        {&TForm::classInfo, "BorderIcons", tkSet, true, 7},
+        {&TOpenDialog::classInfo, "Options", tkSet, true, (1 << 2) | (1 << 19)},
+        {&TMenuItem::classInfo, "AutoHotkeys", tkEnumeration, true, 2},
+        {&TControlScrollBar::classInfo, "Increment", tkInteger, true, 8},
+        // Published on some classes only.
+        {&TForm::classInfo, "Action", tkClass},
+        {&TMenuItem::classInfo, "Action", tkClass},
+        {&TLabel::classInfo, "Action", tkUnknown},
+        {&TEdit::classInfo, "Action", tkUnknown},
+        {&TScrollBar::classInfo, "OnClick", tkUnknown},
+        {&TButton::classInfo, "OnDblClick", tkUnknown},
+        {&TButton::classInfo, "OnGesture", tkUnknown},
+        {&TLabel::classInfo, "OnGesture", tkMethod},
+        {&TImage::classInfo, "Caption", tkUnknown},
+        {&TImage::classInfo, "Color", tkUnknown},
+        {&TImage::classInfo, "BiDiMode", tkUnknown},
+        {&TForm::classInfo, "OnEnter", tkUnknown},
+        {&TForm::classInfo, "OnEndDrag", tkUnknown},
+        {&TControl::classInfo, "Font", tkUnknown},
+        {&TWinControl::classInfo, "Padding", tkUnknown},
+        {&TDataModule::classInfo, "OnCreate", tkMethod},
+    };
+    for (const Row& row : rows) {
+        const ClassInfo& cls = row.cls();
+        SCOPED_TRACE(toUtf8(cls.name()) + "." + row.prop);
+        const TPropInfo* prop = find(cls, row.prop);
+        if (row.kind == tkUnknown) {
+            EXPECT_EQ(prop, nullptr);
+            continue;
+        }
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->kind(), row.kind);
+        if (row.kind == tkClass || row.kind == tkMethod) continue;
+        EXPECT_EQ(prop->HasDefault, row.hasDefault);
+        EXPECT_EQ(prop->OrdDefault, row.def);
+    }
+
+    // What class properties hold.
+    EXPECT_EQ(find(TButton::classInfo(), "Font")->role(), ClassRole::SubObject);
+    EXPECT_EQ(find(TForm::classInfo(), "Menu")->role(), ClassRole::Reference);
+    EXPECT_EQ(find(TFileOpenDialog::classInfo(), "FileTypes")->role(), ClassRole::Collection);
+    EXPECT_TRUE(find(TMainMenu::classInfo(), "Items")->ReadOnly);
+    EXPECT_FALSE(find(TFont::classInfo(), "Size")->Stored);
+    EXPECT_EQ(find(TFont::classInfo(), "Name")->initialValue(), PropValue(String(u"Tahoma")));
+}
+
+TEST(PropertyTypes, SubRangesIdentifiersAndOrdinalSizes)
+{
+    const TTypeInfo& borderStyle = *find(TEdit::classInfo(), "BorderStyle")->PropType;
+    EXPECT_EQ(borderStyle.enumValue("bsSingle"), 1);
+    EXPECT_EQ(borderStyle.enumValue("BSNONE"), 0);
+    EXPECT_EQ(borderStyle.enumValue("bsSizeable"), -1);
+    const TTypeInfo& menuAuto = *find(TMainMenu::classInfo(), "AutoHotkeys")->PropType;
+    EXPECT_EQ(menuAuto.enumValue("maManual"), 1);
+    EXPECT_EQ(menuAuto.enumValue("maParent"), -1);
+    EXPECT_EQ(find(TMenuItem::classInfo(), "AutoHotkeys")->PropType->enumValue("maParent"), 2);
+
+    std::int32_t value = 0;
+    const TTypeInfo& color = *find(TForm::classInfo(), "Color")->PropType;
+    ASSERT_TRUE(color.identToInt("clBtnFace", value));
+    EXPECT_EQ(value, -16777201);
+    EXPECT_EQ(color.intToIdent(-16777201), "clBtnFace");
+    EXPECT_EQ(color.intToIdent(0x1FFFFFFF), "clNone");
+    EXPECT_FALSE(color.identToInt("clLtGray", value));
+    EXPECT_EQ(color.intToIdent(0x123456), "");
+
+    const TTypeInfo& cursor = *find(TButton::classInfo(), "Cursor")->PropType;
+    ASSERT_TRUE(cursor.identToInt("crHandPoint", value));
+    EXPECT_EQ(value, -21);
+    EXPECT_EQ(cursor.OrdSize, 2);
+    EXPECT_EQ(cursor.intToIdent(-22), "crSizeAll");
+    EXPECT_EQ(cursor.truncate(0x10000 - 21), -21);
+
+    const TTypeInfo& charset = *find(TFont::classInfo(), "Charset")->PropType;
+    ASSERT_TRUE(charset.identToInt("vietnamese_charset", value));
+    EXPECT_EQ(value, 163);
+    EXPECT_EQ(charset.truncate(256 + 204), 204);
+    EXPECT_EQ(find(TEdit::classInfo(), "TabOrder")->PropType->identToInt("crDefault", value), false);
+
+    // A Byte property keeps the low byte of what it is given.
+    OwnedPtr<TForm> form(new TForm(nullptr));
+    form->SetPropValue(*find(TForm::classInfo(), "AlphaBlendValue"), std::int64_t{256 + 5});
+    EXPECT_EQ(form->ordValue("AlphaBlendValue"), 5);
+    EXPECT_EQ(find(TForm::classInfo(), "BorderIcons")->PropType->OrdSize, 1);
+    EXPECT_EQ(find(TOpenDialog::classInfo(), "Options")->PropType->OrdSize, 4);
+}
+
+TEST(Font, SizeFollowsHeightAtNinetySixPixelsPerInch)
+{
+    TFont font;
+    EXPECT_EQ(font.Name(), u"Tahoma");
+    EXPECT_EQ(font.Height(), -11);
+    EXPECT_EQ(font.Size(), 8);
+    EXPECT_EQ(font.Color(), -16777208);
+    EXPECT_EQ(font.Charset(), 1);
+    const TPropInfo& size = *find(TFont::classInfo(), "Size");
+    font.SetPropValue(size, std::int64_t{12});
+    EXPECT_EQ(font.Height(), -16);
+    font.SetHeight(-13); // 9.75 points
+    EXPECT_EQ(font.GetPropValue(size), PropValue(std::int64_t{10}));
+    font.SetHeight(-14); // 10.5 points: halves round away from zero
+    EXPECT_EQ(font.Size(), 11);
+    font.SetSize(9); // 12 pixels
+    EXPECT_EQ(font.Height(), -12);
+}
+
+TEST(SubObjects, MadeOnceKeptByTheComponentAndAssignedNotReplaced)
+{
+    std::vector<std::string> log;
+    OwnedPtr<TForm> owned(new TForm(nullptr));
+    TForm& form = *owned;
+    auto* button = new TButton(&form);
+    button->setPeer(std::make_unique<Listener>(log));
+    const TPropInfo& fontRow = *find(TButton::classInfo(), "Font");
+
+    TFont* font = button->Font();
+    EXPECT_EQ(button->GetPropValue(fontRow), PropValue(static_cast<TObject*>(font)));
+    EXPECT_EQ(font->GetOwner(), button);
+    font->setValue("Name", String(u"Arial"));
+    button->Margins()->setValue("Left", std::int64_t{7});
+    EXPECT_EQ(log, (std::vector<std::string>{"Font", "Margins"}));
+
+    // A value given to the property is assigned to the sub-object it holds.
+    form.Font()->setValue("Style", std::int64_t{1 << fsBold});
+    button->SetPropValue(fontRow, static_cast<TObject*>(form.Font()));
+    EXPECT_EQ(button->Font(), font);
+    EXPECT_EQ(font->Name(), u"Tahoma");
+    EXPECT_EQ(font->Style(), 1u << fsBold);
+
+    EXPECT_EQ(errorOf([&] { button->SetPropValue(fontRow, static_cast<TObject*>(nullptr)); }),
+              "Cannot assign a nil to a TFont");
+    TPen pen;
+    EXPECT_EQ(errorOf([&] { font->Assign(&pen); }), "Cannot assign a TPen to a TFont");
+    EXPECT_EQ(errorOf([&] { button->Constraints()->Assign(button->Margins()); }),
+              "Cannot assign a TMargins to a TSizeConstraints");
+    // Margins and padding take each other's values, each keeping its own defaults.
+    TPadding padding;
+    padding.Assign(button->Margins());
+    EXPECT_EQ(padding.Left(), 7);
+    EXPECT_EQ(padding.Top(), 3);
+}
+
+TEST(SubObjects, CollectionsMakeItemsOfTheirItemClass)
+{
+    std::vector<std::string> log;
+    TFileOpenDialog dialog(nullptr);
+    dialog.setPeer(std::make_unique<Listener>(log));
+    TFileTypeItems* types = dialog.FileTypes();
+    EXPECT_EQ(types->GetOwner(), &dialog);
+    auto* item = dynamicAs<TFileTypeItem>(types->Add());
+    ASSERT_NE(item, nullptr);
+    item->setValue("FileMask", String(u"*.bin"));
+    EXPECT_EQ(item->FileMask(), u"*.bin");
+    EXPECT_EQ(log, (std::vector<std::string>{"FileTypes", "FileTypes"}));
+    EXPECT_EQ(find(TFileTypeItem::classInfo(), "DisplayName")->kind(), tkUString);
+    EXPECT_EQ(errorOf([&] { dialog.SetPropValue(*find(TFileOpenDialog::classInfo(), "FileTypes"), static_cast<TObject*>(nullptr)); }),
+              "Cannot assign a nil to a TFileTypeItems");
+}
+
+TEST(Menus, ItemsHangBelowTheirParentsAndGoWithThem)
+{
+    OwnedPtr<TForm> owned(new TForm(nullptr));
+    TForm& form = *owned;
+    auto* menu = new TMainMenu(&form);
+    auto* file = new TMenuItem(&form);
+    auto* open = new TMenuItem(&form);
+    auto* save = new TMenuItem(&form);
+    auto* help = new TMenuItem(&form);
+    file->SetParentComponent(menu);
+    open->SetParentComponent(file);
+    save->SetParentComponent(file);
+    help->SetParentComponent(menu);
+    new TMenuItem(&form); // a free item: the form is no parent for it
+    form.Components(5)->SetParentComponent(&form);
+    EXPECT_EQ(form.Components(5)->GetParentComponent(), nullptr);
+
+    EXPECT_EQ(menu->Items()->Count(), 2);
+    EXPECT_EQ(menu->Items()->Owner(), menu);
+    EXPECT_EQ(file->GetParentComponent(), menu);
+    EXPECT_EQ(open->GetParentComponent(), file);
+    EXPECT_EQ(open->Parent(), file);
+    EXPECT_EQ(open->GetParentMenu(), menu);
+    EXPECT_TRUE(open->HasParent());
+
+    file->SetChildOrder(save, 0);
+    EXPECT_EQ(file->Items(0), save);
+    menu->SetChildOrder(help, 0);
+    EXPECT_EQ(menu->Items()->Items(0), help);
+    EXPECT_EQ(errorOf([&] { file->Items(2); }), "List index out of bounds (2)");
+
+    // Moving an item takes it from its old parent.
+    open->SetParentComponent(help);
+    EXPECT_EQ(file->Count(), 1);
+    EXPECT_EQ(help->Items(0), open);
+
+    // An item destroys the items below it; they leave the form's list.
+    TComponent::Free(help);
+    EXPECT_EQ(form.ComponentCount(), 4);
+    EXPECT_EQ(menu->Items()->Count(), 1);
+    // The menu takes its whole tree with it.
+    TComponent::Free(menu);
+    EXPECT_EQ(form.ComponentCount(), 1);
+}
+
+TEST(OwnValues, ReadByTheClassesThatStreamThem)
+{
+    const auto reader = [](const std::string& bytes) { return formfile::TReader(bytes); };
+
+    TStringList list;
+    list.Add(u"old");
+    // A list of a short string and a UTF-16 string.
+    std::string bytes = "\x01" + str("one") + raw({0x12, 1, 0, 0, 0, 't', 0, 0});
+    auto in = reader(bytes);
+    ASSERT_TRUE(list.ReadOwnValue("strings", in));
+    EXPECT_EQ(list.Text(), u"one\r\nt\r\n");
+    EXPECT_EQ(in.Remaining(), 0u);
+    bytes = "\x01\x02\x05" + std::string(1, '\0');
+    in = reader(bytes);
+    EXPECT_EQ(errorOf([&] { list.ReadOwnValue("Strings", in); }), "Invalid property value");
+    EXPECT_FALSE(list.ReadOwnValue("Lines", in));
+
+    TPicture picture;
+    bytes = binary("\x07TBitmap" "BMdata");
+    in = reader(bytes);
+    ASSERT_TRUE(picture.ReadOwnValue("Data", in));
+    EXPECT_EQ(picture.graphicClassName(), u"TBitmap");
+    EXPECT_EQ(picture.graphicData(), "BMdata");
+    bytes = binary("\x09TBitmap");
+    in = reader(bytes);
+    EXPECT_EQ(errorOf([&] { picture.ReadOwnValue("Data", in); }), "Stream read error");
+    bytes = str("x");
+    in = reader(bytes);
+    EXPECT_EQ(errorOf([&] { picture.ReadOwnValue("Data", in); }), "Invalid property value");
+
+    OwnedPtr<TForm> owned(new TForm(nullptr));
+    TForm& form = *owned;
+    bytes = raw({0x01, 0x03, 0x20, 0x03, 0x03, 0xF0, 0x00, 0x00, 0x02, 0x0D});
+    in = reader(bytes);
+    ASSERT_TRUE(form.ReadOwnValue("DesignSize", in));
+    EXPECT_EQ(form.DesignSize(), (TSize{800, 240}));
+    ASSERT_TRUE(form.ReadOwnValue("TextHeight", in));
+    EXPECT_EQ(form.TextHeight(), 13);
+    bytes = "\x02\x05";
+    in = reader(bytes);
+    ASSERT_TRUE(form.ReadOwnValue("ExplicitLeft", in));
+    EXPECT_EQ(form.ordValue("ExplicitLeft"), 5);
+
+    TImageList images(nullptr);
+    bytes = binary("IL\x03");
+    in = reader(bytes);
+    ASSERT_TRUE(images.ReadOwnValue("Bitmap", in));
+    EXPECT_EQ(images.bitmapData(), "IL\x03");
+    // A control does not read a value of the image list.
+    in = reader(bytes);
+    EXPECT_FALSE(form.ReadOwnValue("Bitmap", in));
+}
