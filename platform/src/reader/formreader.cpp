@@ -160,6 +160,9 @@ struct TFormReader::Impl {
 
     void readChildren(TComponent& parent)
     {
+        // Real skins nest a few levels; a crafted one must not exhaust the stack.
+        if (place.objectPath.size() > static_cast<std::size_t>(formfile::MaxNestingDepth))
+            formfile::throwInvalidStreamFormat();
         while (!in.EndOfList()) readChild(parent);
         in.ReadListEnd();
     }
