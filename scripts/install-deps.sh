@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
+  qt6-base-dev
 )
 
 missing=()

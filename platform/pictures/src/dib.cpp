@@ -36,6 +36,7 @@ public:
     bool present() const { return m_mask != 0; }
     int value(std::uint32_t pixel) const
     {
+        if (m_mask == 0) return 0;
         const std::uint32_t v = (pixel & m_mask) >> m_shift;
         if (m_bits >= 8) return static_cast<int>((v >> (m_bits - 8)) & 0xFF);
         return static_cast<int>(v * 255 / ((1u << m_bits) - 1));
