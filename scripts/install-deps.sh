@@ -11,6 +11,7 @@ packages=(
   # the .deb (dpkg-shlibdeps), checking the installed desktop entry, MIME type and man
   # pages, the git diff recipe's test, and rendering the icon (scripts/render-icons.sh)
   dpkg-dev desktop-file-utils shared-mime-info groff-base git librsvg2-bin
+  qt6-base-dev
 )
 
 missing=()

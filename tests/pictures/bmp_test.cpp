@@ -49,6 +49,10 @@ std::vector<BmpCase> bmpCases()
              d.compression = 3;
              d.masks = {0xF800, 0x07E0, 0x001F};
          }), Pattern},
+        {"16 bits, bit fields without a red mask", with(dib(16, hex("FFFF0000E0FF0000 00F8E0071F000000")), [](Dib& d) {
+             d.compression = 3;
+             d.masks = {0, 0x07E0, 0x001F};
+         }), {Black, Green, Blue, 0xFF00FFFF, Black, Green}},
         {"16 bits, 4-4-4-4 with alpha in a 56-byte header", with(dib(16, hex("FFFF00F0F0FF0000 00FFF0F00FF00000")), [](Dib& d) {
              d.headerSize = 56;
              d.compression = 3;

@@ -207,4 +207,30 @@ TEST_F(IconTest, DamagedImagesAreLeftOut)
     EXPECT_TRUE(pictures::decodeIcon(file.substr(0, 20)).empty());
 }
 
+TEST(IconLimitTest, AllImagesTogetherKeepToThePixelLimit)
+{
+    // Forty entries point at one 1024 x 1024 image of two colours: 1M pixels each.
+    constexpr int Side = 1024;
+    constexpr int Entries = 40;
+    Dib d;
+    d.width = Side;
+    d.height = 2 * Side;
+    d.bitCount = 1;
+    d.palette = {Black, White};
+    d.pixels = std::string(2 * Side * Side / 8, '\0');
+    std::string file;
+    put16(file, 0);
+    put16(file, 1);
+    put16(file, Entries);
+    const std::string image = dibBytes(d);
+    for (int i = 0; i < Entries; ++i) {
+        file += std::string(8, '\0');
+        put32(file, static_cast<std::uint32_t>(image.size()));
+        put32(file, 6 + 16 * Entries);
+    }
+    file += image;
+    const std::vector<pictures::IconImage> icons = pictures::decodeIcon(file);
+    EXPECT_EQ(static_cast<std::int64_t>(icons.size()), pictures::MaxImagePixels / (Side * Side));
+}
+
 } // namespace

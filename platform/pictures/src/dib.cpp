@@ -36,6 +36,7 @@ public:
     bool present() const { return m_mask != 0; }
     int value(std::uint32_t pixel) const
     {
+        if (m_mask == 0) return 0;
         const std::uint32_t v = (pixel & m_mask) >> m_shift;
         if (m_bits >= 8) return static_cast<int>((v >> (m_bits - 8)) & 0xFF);
         return static_cast<int>(v * 255 / ((1u << m_bits) - 1));
@@ -65,11 +66,16 @@ private:
 
 QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
-// Uncompressed rows, each padded to four bytes.
-bool readRows(const DibHeader& h, const Bytes& bytes, std::uint64_t at, int rows, QImage& image, std::uint64_t& end)
+// Bytes of one uncompressed row, padded to four.
+std::uint64_t rowBytes(const DibHeader& h)
 {
-    const std::uint64_t stride = (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.bitCount) + 31) / 32 * 4;
-    if (!bytes.has(at, stride * static_cast<std::uint64_t>(rows))) return false;
+    return (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.bitCount) + 31) / 32 * 4;
+}
+
+// Uncompressed rows; the caller has checked that they are all there.
+void readRows(const DibHeader& h, const Bytes& bytes, std::uint64_t at, int rows, QImage& image, std::uint64_t& end)
+{
+    const std::uint64_t stride = rowBytes(h);
     const MaskedPixels masked(h.masks);
     const auto paletteSize = h.palette.size();
     const auto colour = [&](unsigned index) { return index < paletteSize ? h.palette[index] : qRgb(0, 0, 0); };
@@ -104,7 +110,6 @@ bool readRows(const DibHeader& h, const Bytes& bytes, std::uint64_t at, int rows
         }
     }
     end = at + stride * static_cast<std::uint64_t>(rows);
-    return true;
 }
 
 // Run-length rows, bottom-up: a count byte and a colour byte (two 4-bit colours that
@@ -252,14 +257,13 @@ DibImage readDibPixels(const DibHeader& header, const Bytes& bytes, std::uint64_
         result.end = pixelsAt + length;
         return result;
     }
-    if (rows <= 0) return result;
+    const bool runLengths = header.compression == BI_RLE8 || header.compression == BI_RLE4;
+    // Uncompressed pixels must all be there before the image is made.
+    if (rows <= 0 || (!runLengths && !bytes.has(pixelsAt, rowBytes(header) * static_cast<std::uint64_t>(rows)))) return result;
     QImage image(header.width, rows, QImage::Format_ARGB32);
     if (image.isNull()) return result;
-    if (header.compression == BI_RLE8 || header.compression == BI_RLE4) {
-        readRunLengths(header, bytes, pixelsAt, rows, image, result.end);
-    } else if (!readRows(header, bytes, pixelsAt, rows, image, result.end)) {
-        return result;
-    }
+    if (runLengths) readRunLengths(header, bytes, pixelsAt, rows, image, result.end);
+    else readRows(header, bytes, pixelsAt, rows, image, result.end);
     result.alphaBits = header.bitCount >= 16 && header.masks[3] != 0;
     result.image = std::move(image);
     return result;
@@ -296,7 +300,7 @@ void makeOpaque(QImage& image, const QRect& area)
     }
 }
 
-QImage readWithQt(std::string_view bytes, const char* format)
+QImage readWithQt(std::string_view bytes, const char* format, std::int64_t maxPixels)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
     const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -306,7 +310,9 @@ QImage readWithQt(std::string_view bytes, const char* format)
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid() || !withinLimits(size.width(), size.height())) return {};
+    if (!size.isValid() || !withinLimits(size.width(), size.height()) ||
+        static_cast<std::int64_t>(size.width()) * size.height() > maxPixels)
+        return {};
     QImage image;
     if (!reader.read(&image) || !withinLimits(image.width(), image.height())) return {};
     return image.convertToFormat(QImage::Format_ARGB32);

@@ -63,7 +63,7 @@ bool anyAlpha(const QImage& image, const QRect& area);
 void makeOpaque(QImage& image, const QRect& area);
 
 /// An image decoded by Qt's reader of that format ("png", "jpeg", "gif") as ARGB32;
-/// null when damaged or over the limits.
-QImage readWithQt(std::string_view bytes, const char* format);
+/// null when damaged, over the limits, or of more than `maxPixels` pixels.
+QImage readWithQt(std::string_view bytes, const char* format, std::int64_t maxPixels = MaxImagePixels);
 
 } // namespace pictures::detail

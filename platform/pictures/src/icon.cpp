@@ -30,10 +30,11 @@ void applyAndMask(QImage& image, const Bytes& bytes, std::uint64_t at, bool topD
     }
 }
 
-std::optional<IconImage> readIconImage(std::string_view data)
+// One image, if it has no more than `maxPixels` pixels.
+std::optional<IconImage> readIconImage(std::string_view data, std::int64_t maxPixels)
 {
     if (data.substr(0, PngSignature.size()) == PngSignature) {
-        QImage image = readWithQt(data, "png");
+        QImage image = readWithQt(data, "png", maxPixels);
         if (image.isNull()) return std::nullopt;
         return IconImage{std::move(image), 32};
     }
@@ -42,6 +43,7 @@ std::optional<IconImage> readIconImage(std::string_view data)
     if (!header || header->compression != BI_RGB) return std::nullopt;
     // The header's height counts the mask's rows too.
     const int rows = header->height / 2;
+    if (static_cast<std::int64_t>(header->width) * rows > maxPixels) return std::nullopt;
     DibImage colours = readDibPixels(*header, bytes, header->packedPixelsAt, rows);
     if (colours.image.isNull()) return std::nullopt;
     const QRect all = colours.image.rect();
@@ -63,12 +65,18 @@ std::vector<IconImage> decodeIcon(std::string_view data)
         const int type = bytes.u16(2);
         const std::size_t count = bytes.u16(4);
         if ((type != 1 && type != 2) || !bytes.has(detail::IconHeaderSize, count * detail::IconEntrySize)) return icons;
+        // All images together keep to the pixel limit of one: many entries may point
+        // at the same few bytes.
+        std::int64_t budget = MaxImagePixels;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = detail::IconHeaderSize + i * detail::IconEntrySize;
             const std::uint32_t length = bytes.u32(entry + 8);
             const std::uint32_t offset = bytes.u32(entry + 12);
             if (!bytes.has(offset, 1)) continue;
-            if (auto icon = detail::readIconImage(bytes.from(offset, length))) icons.push_back(std::move(*icon));
+            if (auto icon = detail::readIconImage(bytes.from(offset, length), budget)) {
+                budget -= static_cast<std::int64_t>(icon->image.width()) * icon->image.height();
+                icons.push_back(std::move(*icon));
+            }
         }
     } catch (...) {
         icons.clear();

@@ -93,7 +93,7 @@ int chooseIconImage(const std::vector<IconImage>& icons, QSize wanted);
 struct ImageListOptions {
     QSize imageSize{16, 16};          ///< Width and Height, for streams that do not carry the size
     bool masked = true;               ///< Masked: False ignores the stream's mask
-    std::optional<QRgb> background;   ///< BkColor (none for clNone): fills the masked-out pixels
+    std::optional<QRgb> background;   ///< BkColor: fills the masked-out pixels; none: the stream's own, if any
 };
 
 /// The images of an image list.
@@ -107,7 +107,8 @@ struct ImageList {
 /// bitmap as a BMP file with the images in a grid, for a masked list the mask bitmap
 /// after it), and the two older layouts that real skins hold ("IMGL" with its own header;
 /// a 4-byte bitmap length and a 4-byte image count, with the image size from the
-/// options). A damaged stream gives the images that could be read, or none.
+/// options). A count beyond the bitmap's grid gives the images the grid holds; a damaged
+/// mask leaves the images opaque; a damaged bitmap gives none.
 ImageList decodeImageList(std::string_view bytes, const ImageListOptions& options = {});
 
 } // namespace pictures
