@@ -239,6 +239,17 @@ TEST(SubObjects, MadeOnceKeptByTheComponentAndAssignedNotReplaced)
     EXPECT_EQ(padding.Top(), 3);
 }
 
+TEST(SubObjects, AComponentThatGoesIsClearedFromTheSubObjectsThatNameIt)
+{
+    OwnedPtr<TForm> form(new TForm(nullptr));
+    auto* label = new TLabel(form.get());
+    auto* manager = new TCustomGestureManager(form.get());
+    label->Touch()->SetPropValue(*find(TTouchManager::classInfo(), "GestureManager"), static_cast<TObject*>(manager));
+    EXPECT_EQ(label->Touch()->objValue("GestureManager"), manager);
+    TComponent::Free(manager);
+    EXPECT_EQ(label->Touch()->objValue("GestureManager"), nullptr);
+}
+
 TEST(SubObjects, CollectionsMakeItemsOfTheirItemClass)
 {
     std::vector<std::string> log;

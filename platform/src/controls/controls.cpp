@@ -176,6 +176,12 @@ bool TWinControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
     return true;
 }
 
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    if (Operation == opRemove && m_touch.made()) m_touch.made()->forget(AComponent);
+    TComponent::Notification(AComponent, Operation);
+}
+
 void TControl::BeforeDestruction()
 {
     SetParent(nullptr);

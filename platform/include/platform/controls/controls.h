@@ -49,6 +49,9 @@ public:
 
 class TTouchManager : public TCustomTouchManager {
     PLATFORM_CLASS(TCustomTouchManager)
+public:
+    /// Forgets a component that goes away (the gesture manager it names).
+    void forget(const TComponent* component) { clearObjectValues(component); }
 };
 
 namespace types {
@@ -123,6 +126,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    /// Also clears what the touch manager names when that component goes.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     TWinControl* m_parent = nullptr;
