@@ -28,7 +28,8 @@ std::string loadableText(int count)
         text += "    Left = " + std::to_string(8 + i % 600) + "\r\n";
         text += "    Top = " + std::to_string(8 + (i * 7) % 40000) + "\r\n";
         text += "    Width = 75\r\n    Height = 25\r\n";
-        text += "    Caption = 'Component number " + n + "'\r\n";
+        // Edits keep their words in Text, buttons and labels in Caption.
+        text += std::string(i % 3 == 2 ? "    Text" : "    Caption") + " = 'Component number " + n + "'\r\n";
         text += "    Font.Color = clWindowText\r\n    Font.Style = [fsBold, fsItalic]\r\n";
         text += "  end\r\n";
     }
