@@ -43,7 +43,9 @@ void TApplication::SetExeName(std::u16string_view path)
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation)
 {
-    if (Operation == opRemove && AComponent == m_mainForm) m_mainForm = nullptr;
+    // Only a main form that goes away stops being one: the loader re-files it under the
+    // application object, which removes it for a moment.
+    if (Operation == opRemove && AComponent == m_mainForm && AComponent->isDestroying()) m_mainForm = nullptr;
     TComponent::Notification(AComponent, Operation);
 }
 
