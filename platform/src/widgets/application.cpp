@@ -7,7 +7,26 @@
 
 namespace widgets {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+/// Ends the message loop when the watched window closes.
+class CloseWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted()) QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Only the main form's closing ends the loop: Qt's own rule would also take the
+    // closing of the file dialog, before the loop runs, as a request to quit.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
@@ -24,9 +43,11 @@ bool runMessageLoop(platform::TApplication& application)
     platform::TCustomForm* form = application.MainForm();
     if (!form) return false;
     showForm(*form);
+    CloseWatcher watcher;
     QWidget* window = widgetOf(*form);
-    window->setAttribute(Qt::WA_QuitOnClose, true);
+    window->installEventFilter(&watcher);
     QApplication::exec();
+    window->removeEventFilter(&watcher);
     return true;
 }
 

@@ -66,7 +66,7 @@ void ControlPeer::attach()
     applyAllOwn();
     if (auto* win = dynamicAs<TWinControl>(&m_control)) {
         for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
-        structureChanged();
+        refreshControls();
     }
     if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
 }
@@ -134,9 +134,18 @@ void ControlPeer::structureChanged()
             }
         }
     }
-    // The controls inside: peers for new ones, then stacking, places and tab order.
+    // The controls inside: put in order once the changes of this turn of the loop are
+    // done (taking down a parent of thousands of controls removes them one by one).
+    if (!dynamicAs<TWinControl>(&m_control) || m_refreshPending) return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(m_widget, [this] { refreshControls(); }, Qt::QueuedConnection);
+}
+
+void ControlPeer::refreshControls()
+{
+    m_refreshPending = false;
     auto* win = dynamicAs<TWinControl>(&m_control);
-    if (!win) return;
+    if (!win || !m_widget) return;
     for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
     // Controls drawn on their parent lie below every windowed one.
     for (bool windowed : {false, true})

@@ -6,6 +6,7 @@
 #include "formfile/messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -45,7 +46,11 @@ void ShowMessage(const String& Msg)
 bool PromptForFileName(String& AFileName, const String& AFilter, const String& ADefaultExt, const String& ATitle,
                        const String& AInitialDir, bool SaveDialog)
 {
-    QFileDialog dialog(nullptr, widgets::toQString(ATitle), widgets::toQString(AInitialDir));
+    QFileDialog dialog(nullptr, widgets::toQString(ATitle));
+    // A folder that does not exist leaves the choice to the dialog (Qt would take its
+    // last part for a file name).
+    if (const QString folder = widgets::toQString(AInitialDir); !folder.isEmpty() && QDir(folder).exists())
+        dialog.setDirectory(folder);
     // Qt's own dialog, so that it looks and behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !SaveDialog);

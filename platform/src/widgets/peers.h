@@ -65,6 +65,8 @@ protected:
     /// Runs the click event, with an exception shown by the message-loop report.
     void click();
 
+    /// Makes the peers of new controls inside, then stacks, places and orders them.
+    void refreshControls();
     void applyPaletteTree();
     void applyFontTree();
     void applyHintTree();
@@ -82,6 +84,7 @@ protected:
     AnchorOrigin m_origin;
     bool m_aligning = false;   ///< placing the controls inside
     bool m_placing = false;    ///< being placed by the parent's alignment
+    bool m_refreshPending = false;
 };
 
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
