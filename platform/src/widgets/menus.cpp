@@ -155,6 +155,12 @@ private:
         // The item's Checked decides the mark: Qt's own toggle counts only with AutoCheck.
         if (m_item.ordValue("AutoCheck") != 0)
             m_item.setValue("Checked", std::int64_t{m_item.ordValue("RadioItem") != 0 || !m_item.Checked()});
+        // Qt's groups uncheck the other radio items themselves: the siblings' marks too
+        // come back from their items.
+        if (TMenuItem* parent = m_item.Parent())
+            for (int i = 0; i < parent->Count(); ++i)
+                if (auto* peer = dynamic_cast<MenuItemPeer*>(parent->Items(i)->peer()))
+                    peer->m_action->setChecked(parent->Items(i)->Checked());
         m_action->setChecked(m_item.Checked());
         guarded([this] { m_item.Click(); });
     }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# One end-to-end case of the program, run on a display of its own (xvfb-run):
+#   program_test.sh CASE TARNWICK TOOL CLOSEWINDOW
+# click:   type a skin's path into "Select Skin", press Enter, click Button1 where the
+#          skin puts it, see the message box, dismiss it, close the form: exit code 0.
+# cancel:  Escape in the dialog: exit code 0, no form window.
+# badskin: a file that is no skin: the "Application Error" box, then exit code 1.
+set -euo pipefail
+case_name=$1 tarnwick=$2 tool=$3 closewindow=$4
+work=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
+# The id of the first visible window whose name matches, within 20 seconds.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+gone() { for _ in $(seq 100); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
+# Types a path into the dialog's name box and confirms it.
+choose() { xdotool type --delay 2 "$1"; xdotool key Return; }
+# Waits for a box named $1 and presses its OK button.
+dismiss() {
+  local box
+  box=$(window "$1")
+  [ -n "$box" ] || fail "no window named $1"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+}
+# Waits (20 seconds at most) for the program to end and checks its exit code.
+expect_exit() {
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  local code=0
+  wait "$pid" || code=$?
+  pid=
+  [ "$code" = "$1" ] || fail "exit code $code, expected $1"
+}
+
+cat > "$work/skin.txt" <<'SKIN'
+object Form1: TForm
+  Left = 0
+  Top = 0
+  Caption = 'End to end'
+  ClientHeight = 120
+  ClientWidth = 240
+  Position = poDesigned
+  object Button1: TButton
+    Left = 20
+    Top = 40
+    Width = 100
+    Height = 30
+    Caption = 'Press'
+  end
+end
+SKIN
+"$tool" compile "$work/skin.txt" -o "$work/skin.bin"
+printf 'no skin at all' > "$work/bad.bin"
+
+"$tarnwick" > "$work/out.log" 2>&1 &
+pid=$!
+dialog=$(window '^Select Skin$')
+[ -n "$dialog" ] || fail "no Select Skin dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+
+case "$case_name" in
+cancel)
+  xdotool key Escape
+  expect_exit 0
+  ;;
+click)
+  choose "$work/skin.bin"
+  form=$(window '^End to end$')
+  [ -n "$form" ] || fail "no form window"
+  sleep 0.3
+  # Button1's middle, where the skin puts it inside the form's client area.
+  xdotool mousemove --window "$form" 70 55 click 1
+  dismiss '^tarnwick$'
+  gone '^tarnwick$' || fail "the message box stayed"
+  "$closewindow" "$form"
+  expect_exit 0
+  ;;
+badskin)
+  choose "$work/bad.bin"
+  dismiss '^Application Error$'
+  expect_exit 1
+  ;;
+*) fail "unknown case" ;;
+esac
+echo "ok ($case_name)"

@@ -1,0 +1,356 @@
+// Controls on Qt widgets: what alignment, anchors, fonts, colours, captions and the
+// controls' own properties do to the widgets, when the form is made and after a change.
+
+#include "widgettest.h"
+
+#include "platform/extctrls/extctrls.h"
+#include "platform/stdctrls/stdctrls.h"
+#include "platform/widgets/convert.h"
+#include "platform/widgets/widgets.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QValidator>
+
+namespace {
+
+using namespace widgettest;
+using namespace platform;
+
+template <class W = QWidget>
+W* widget(TForm* form, const char16_t* name)
+{
+    auto* control = dynamicAs<TControl>(form->FindComponent(name));
+    EXPECT_NE(control, nullptr) << "no control " << toUtf8(name);
+    return control ? qobject_cast<W*>(widgets::widgetOf(*control)) : nullptr;
+}
+
+QRect bounds(TForm* form, const char16_t* name)
+{
+    auto* c = dynamicAs<TControl>(form->FindComponent(name));
+    return c ? QRect(c->Left(), c->Top(), c->Width(), c->Height()) : QRect();
+}
+
+class Controls : public WidgetTest {};
+
+TEST_F(Controls, AlignmentTakesTopBottomLeftRightClientInTurnAndAnchorsFollowAResize)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 200
+  ClientWidth = 300
+  Padding.Left = 4
+  object Client1: TButton
+    Align = alClient
+  end
+  object Right1: TButton
+    Width = 40
+    Align = alRight
+    AlignWithMargins = True
+  end
+  object Left1: TEdit
+    Width = 50
+    Align = alLeft
+  end
+  object Bottom1: TButton
+    Height = 30
+    Align = alBottom
+  end
+  object Top2: TButton
+    Top = 50
+    Height = 10
+    Align = alTop
+  end
+  object Top1: TButton
+    Top = 0
+    Height = 20
+    Align = alTop
+  end
+  object Corner: TButton
+    Left = 250
+    Top = 170
+    Width = 40
+    Height = 20
+    Anchors = [akRight, akBottom]
+  end
+  object Wide: TButton
+    Left = 10
+    Top = 100
+    Width = 100
+    Height = 20
+    Anchors = [akLeft, akTop, akRight]
+  end
+  object Middle: TButton
+    Left = 130
+    Top = 90
+    Width = 40
+    Height = 20
+    Anchors = []
+  end
+end
+)");
+    struct Case {
+        const char16_t* name;
+        QRect before, after; // at 300 x 200, then at 400 x 300
+    };
+    const Case cases[] = {
+        {u"Top1", {4, 0, 296, 20}, {4, 0, 396, 20}},
+        {u"Top2", {4, 20, 296, 10}, {4, 20, 396, 10}},
+        {u"Bottom1", {4, 170, 296, 30}, {4, 270, 396, 30}},
+        {u"Left1", {4, 30, 50, 140}, {4, 30, 50, 240}},
+        {u"Right1", {257, 33, 40, 134}, {357, 33, 40, 234}},
+        {u"Client1", {54, 30, 200, 140}, {54, 30, 300, 240}},
+        {u"Corner", {250, 170, 40, 20}, {350, 270, 40, 20}},
+        {u"Wide", {10, 100, 100, 20}, {10, 100, 200, 20}},
+        {u"Middle", {130, 90, 40, 20}, {180, 140, 40, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.name));
+        EXPECT_EQ(bounds(form, c.name), c.before);
+        EXPECT_EQ(widget(form, c.name)->geometry(), c.before);
+    }
+    form->SetBounds(form->Left(), form->Top(), 400, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.name));
+        EXPECT_EQ(bounds(form, c.name), c.after);
+        EXPECT_EQ(widget(form, c.name)->geometry(), c.after);
+    }
+}
+
+TEST_F(Controls, ConstraintsLimitAnAlignedControl)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  object Top1: TButton
+    Height = 20
+    Align = alTop
+    Constraints.MaxWidth = 120
+  end
+end
+)");
+    EXPECT_EQ(bounds(form, u"Top1"), QRect(0, 0, 120, 20));
+}
+
+TEST_F(Controls, FontsMapToInstalledFamiliesWithPixelHeightsStylesAndColours)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  Font.Color = clRed
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = [fsBold]
+  object Button1: TButton
+    Caption = 'Inherits'
+  end
+  object Label1: TLabel
+    Caption = 'Own'
+    Font.Color = clBlue
+    Font.Height = -13
+    Font.Name = 'Courier New'
+    Font.Style = [fsItalic, fsUnderline]
+    ParentFont = False
+  end
+  object Edit1: TEdit
+    Font.Height = 16
+    Font.Name = 'Times New Roman'
+    ParentFont = False
+  end
+end
+)");
+    const QFont inherited = widget(form, u"Button1")->font();
+    EXPECT_EQ(QFontInfo(inherited).family(), "Liberation Sans");
+    EXPECT_EQ(inherited.pixelSize(), 11);
+    EXPECT_TRUE(inherited.bold());
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+
+    const QFont own = widget(form, u"Label1")->font();
+    EXPECT_EQ(QFontInfo(own).family(), "Liberation Mono");
+    EXPECT_EQ(own.pixelSize(), 13);
+    EXPECT_TRUE(own.italic() && own.underline() && !own.bold());
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A positive height is the whole cell: the character itself is smaller.
+    const QFont cell = widget(form, u"Edit1")->font();
+    EXPECT_EQ(QFontInfo(cell).family(), "Liberation Serif");
+    EXPECT_LT(cell.pixelSize(), 16);
+    EXPECT_GE(cell.pixelSize(), 12);
+
+    // A later change of the form's font reaches the controls that take their parent's.
+    form->Font()->SetHeight(-20);
+    EXPECT_EQ(widget(form, u"Button1")->font().pixelSize(), 20);
+    EXPECT_EQ(widget(form, u"Label1")->font().pixelSize(), 13);
+}
+
+TEST_F(Controls, ColoursComeFromTheControlItsParentOrTheSystemPalette)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  Color = clNavy
+  object Edit1: TEdit
+    Color = clYellow
+  end
+  object Label1: TLabel
+    Caption = 'On navy'
+    Transparent = False
+  end
+  object Edit2: TEdit
+  end
+end
+)");
+    EXPECT_EQ(widgets::widgetOf(*form)->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(widget(form, u"Edit1")->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+    form->setValue("Color", std::int64_t{-16777201}); // clBtnFace
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  Caption = 'The title'
+  ClientHeight = 100
+  ClientWidth = 300
+  ShowHint = True
+  object Label1: TLabel
+    Caption = '&Name && more'
+  end
+  object Button1: TButton
+    Left = 10
+    Top = 30
+    Width = 75
+    Height = 25
+    Caption = '&OK'
+    Hint = 'Short|Long'
+  end
+  object Edit1: TEdit
+    Text = 'typed'
+  end
+end
+)");
+    EXPECT_EQ(widgets::widgetOf(*form)->windowTitle(), "The title");
+    EXPECT_EQ(widget<QLabel>(form, u"Label1")->text(), "Name & more");
+    auto* button = widget<QPushButton>(form, u"Button1");
+    EXPECT_EQ(button->text(), "&OK");
+    EXPECT_EQ(button->toolTip(), "Short");
+    EXPECT_EQ(widget<QLineEdit>(form, u"Edit1")->text(), "typed");
+
+    auto* control = dynamicAs<TButton>(form->FindComponent(u"Button1"));
+    control->SetCaption(u"Other");
+    control->SetBounds(20, 40, 90, 30);
+    control->setValue("Enabled", std::int64_t{0});
+    EXPECT_EQ(button->text(), "Other");
+    EXPECT_EQ(button->geometry(), QRect(20, 40, 90, 30));
+    EXPECT_FALSE(button->isEnabled());
+    control->setValue("Visible", std::int64_t{0});
+    EXPECT_TRUE(button->isHidden());
+
+    // What a person types goes back into the edit's Text.
+    auto* edit = widget<QLineEdit>(form, u"Edit1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "new");
+    EXPECT_EQ(dynamicAs<TEdit>(form->FindComponent(u"Edit1"))->Text(), u"new");
+}
+
+TEST_F(Controls, EditBoxesScrollBarsAndLabelsShowTheirOwnProperties)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 200
+  ClientWidth = 300
+  object Secret: TEdit
+    MaxLength = 5
+    PasswordChar = '*'
+  end
+  object Digits: TEdit
+    NumbersOnly = True
+    ReadOnly = True
+    TextHint = 'Numbers'
+    Alignment = taRightJustify
+  end
+  object Shout: TEdit
+    CharCase = ecUpperCase
+    Text = 'quiet'
+  end
+  object Bar: TScrollBar
+    Kind = sbVertical
+    Max = 100
+    PageSize = 10
+    Position = 30
+    LargeChange = 5
+    SmallChange = 2
+  end
+  object Sized: TLabel
+    Left = 200
+    Caption = 'Hello there'
+  end
+  object Righted: TLabel
+    Left = 200
+    Width = 100
+    Alignment = taRightJustify
+    Caption = 'Hi'
+  end
+end
+)");
+    auto* secret = widget<QLineEdit>(form, u"Secret");
+    EXPECT_EQ(secret->maxLength(), 5);
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+    auto* digits = widget<QLineEdit>(form, u"Digits");
+    EXPECT_TRUE(digits->isReadOnly());
+    EXPECT_EQ(digits->placeholderText(), "Numbers");
+    EXPECT_TRUE(digits->alignment() & Qt::AlignRight);
+    ASSERT_NE(digits->validator(), nullptr);
+    QString text = QStringLiteral("12a");
+    int at = 0;
+    EXPECT_EQ(digits->validator()->validate(text, at), QValidator::Invalid);
+    EXPECT_EQ(widget<QLineEdit>(form, u"Shout")->text(), "QUIET");
+
+    auto* bar = widget<QScrollBar>(form, u"Bar");
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    EXPECT_EQ(bar->maximum(), 91); // the last full page starts there
+    EXPECT_EQ(bar->value(), 30);
+    EXPECT_EQ(bar->singleStep(), 2);
+    bar->setValue(50);
+    EXPECT_EQ(dynamicAs<TScrollBar>(form->FindComponent(u"Bar"))->Position(), 50);
+
+    // A label that sizes itself takes its text's size; a right-justified one keeps its
+    // right edge.
+    const QFontMetrics metrics(widget(form, u"Sized")->font());
+    EXPECT_EQ(bounds(form, u"Sized"), QRect(200, 0, metrics.horizontalAdvance("Hello there"), metrics.height()));
+    EXPECT_EQ(bounds(form, u"Righted"), QRect(300 - metrics.horizontalAdvance("Hi"), 0,
+                                              metrics.horizontalAdvance("Hi"), metrics.height()));
+}
+
+TEST_F(Controls, TheFormsFrameFollowsBorderStyleFormStyleAndAlphaBlend)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 120
+  ClientWidth = 240
+  BorderStyle = bsDialog
+  FormStyle = fsStayOnTop
+  AlphaBlend = True
+  AlphaBlendValue = 128
+end
+)");
+    QWidget* window = widgets::widgetOf(*form);
+    EXPECT_EQ(window->minimumSize(), QSize(240, 120));
+    EXPECT_EQ(window->maximumSize(), QSize(240, 120));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NEAR(window->windowOpacity(), 128.0 / 255.0, 0.01);
+
+    form->setValue("BorderStyle", std::int64_t{2}); // bsSizeable
+    form->SetBounds(form->Left(), form->Top(), 300, 150);
+    EXPECT_EQ(window->size(), QSize(300, 150));
+    EXPECT_NE(window->maximumSize(), QSize(300, 150));
+}
+
+} // namespace

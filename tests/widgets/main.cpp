@@ -1,0 +1,14 @@
+// The widget tests run in one Qt application on the offscreen platform, made before any
+// test, as the program makes its own before the dialog.
+
+#include "platform/widgets/application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    widgets::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,73 @@
+// Pictures of real skins' windows beside reference pictures kept in tests/data: a change
+// that moves, hides or repaints controls shows up as pixels that differ. Set
+// TARNWICK_UPDATE_SCREENSHOTS=1 to write the pictures of this build as the references.
+
+#include "widgettest.h"
+
+#include "paths.h"
+
+#include "platform/forms/application.h"
+#include "platform/widgets/widgets.h"
+#include "program/ombrelu.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace widgettest;
+using namespace platform;
+
+/// The share of pixels whose colour differs by more than a little in some channel
+/// (font smoothing may differ that much); a size that differs counts as all.
+double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return 1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            if (d > 48) ++differing;
+        }
+    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+class Screenshots : public WidgetTest {};
+
+TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
+{
+    const std::string skins = TARNWICK_SKINS_DIR;
+    const std::string samples = std::string(TARNWICK_TEST_DATA_DIR) + "/../../resources/skins";
+    const std::pair<std::string, std::string> cases[] = {
+        {"d00331ec5495", skins + "/d00331ec5495.bin"}, // a label, an edit, default and cancel buttons
+        {"3b976c477853", skins + "/3b976c477853.bin"}, // a wide form with an empty image
+        {"details", samples + "/details.bin"},         // edits with hints, a scroll bar, buttons
+    };
+    const bool update = std::getenv("TARNWICK_UPDATE_SCREENSHOTS") != nullptr;
+    for (const auto& [name, skin] : cases) {
+        SCOPED_TRACE(name);
+        auto* form = Application()->CreateForm<TForm>();
+        OmbrelU::LoadComponentFromBinFile(form, fromUtf8(skin));
+        ASSERT_GT(form->ComponentCount() + form->Width(), 0) << "the skin did not load";
+        const QImage actual = widgets::grabForm(*form);
+        TComponent::Free(form);
+        const QString reference = QString::fromStdString(std::string(TARNWICK_TEST_DATA_DIR) + "/screenshots/" + name + ".png");
+        if (update) {
+            ASSERT_TRUE(actual.save(reference));
+            continue;
+        }
+        const QImage expected(reference);
+        ASSERT_FALSE(expected.isNull()) << "no reference picture " << reference.toStdString();
+        const double share = differingShare(actual, expected);
+        if (share > 0.005) actual.save(QStringLiteral("/tmp/tarnwick-screenshot-%1.png").arg(QString::fromStdString(name)));
+        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_LE(share, 0.005) << "the picture of this build is in /tmp/tarnwick-screenshot-" << name << ".png";
+    }
+}
+
+} // namespace
