@@ -121,17 +121,21 @@ void ControlPeer::structureChanged()
     if (!dynamicAs<TCustomForm>(&m_control)) {
         ControlPeer* parent = of(m_control.Parent());
         QWidget* home = parent ? parent->clientWidget() : nullptr;
-        if (m_widget->parentWidget() != home) {
+        if (!home) {
+            // Left where it was, hidden: taking it out of its window would walk the
+            // window's whole focus chain, for each control of a parent being taken down.
+            m_widget->hide();
+        } else if (m_widget->parentWidget() != home) {
             m_widget->setParent(home);
-            if (home) {
-                applyBounds();
-                takeAnchorOrigin();
-                applyFontTree();
-                applyPaletteTree();
-                applyHintTree();
-                m_widget->setVisible(m_control.Visible());
-                parent->structureChanged();
-            }
+            applyBounds();
+            takeAnchorOrigin();
+            applyFontTree();
+            applyPaletteTree();
+            applyHintTree();
+            m_widget->setVisible(m_control.Visible());
+            parent->structureChanged();
+        } else {
+            m_widget->setVisible(m_control.Visible());
         }
     }
     // The controls inside: put in order once the changes of this turn of the loop are

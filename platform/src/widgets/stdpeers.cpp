@@ -280,6 +280,7 @@ private:
 
 class ImageWidget : public Peered<QWidget> {
 public:
+    using Peered<QWidget>::Peered;
     QImage image;
     bool stretch = false, center = false, proportional = false;
 
@@ -336,15 +337,19 @@ std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
 ControlPeer* realize(TControl& control)
 {
     if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
+    // Made inside the parent's client widget at once: moving a widget into a window later
+    // walks the window's whole focus chain.
+    const ControlPeer* parentPeer = ControlPeer::of(control.Parent());
+    QWidget* home = parentPeer ? parentPeer->clientWidget() : nullptr;
     std::unique_ptr<ControlPeer> peer;
     if (auto* form = dynamicAs<TCustomForm>(&control)) peer = makeFormPeer(*form);
-    else if (dynamicAs<TCustomButton>(&control)) peer = std::make_unique<ButtonPeer>(control, new Peered<QPushButton>);
-    else if (dynamicAs<TCustomEdit>(&control)) peer = std::make_unique<EditPeer>(control, new Peered<QLineEdit>);
-    else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>);
-    else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>);
-    else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget);
+    else if (dynamicAs<TCustomButton>(&control)) peer = std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
+    else if (dynamicAs<TCustomEdit>(&control)) peer = std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
+    else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
+    else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
+    else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget(home));
     else {
-        auto* widget = new Peered<QWidget>;
+        auto* widget = new Peered<QWidget>(home);
         peer = std::make_unique<ControlPeer>(control, widget);
         widget->peer = peer.get();
     }
