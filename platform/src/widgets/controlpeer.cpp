@@ -225,13 +225,25 @@ void ControlPeer::applyColors(QPalette& palette, const QColor& background, const
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Button, background);
     }
-    m_widget->setAutoFillBackground(background.isValid());
+    // A control of its parent's colour lets the parent's background show through: Qt
+    // paints thousands of opaque siblings much more slowly.
+    const ControlPeer* parent = of(m_control.Parent());
+    m_widget->setAutoFillBackground(background.isValid() && (!parent || parent->backgroundColor() != background));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
 }
 
 void ControlPeer::applyFont()
 {
-    if (publishes(m_control, "Font")) m_widget->setFont(effectiveFont());
+    if (!publishes(m_control, "Font")) return;
+    // A control that takes its parent's font takes it from Qt: its widget sits in the
+    // parent's, and Qt hands fonts down without a copy for each control.
+    if (m_control.ParentFont() && of(m_control.Parent())) {
+        if (m_ownFont) m_widget->setFont(QFont());
+        m_ownFont = false;
+        return;
+    }
+    m_widget->setFont(effectiveFont());
+    m_ownFont = true;
 }
 
 void ControlPeer::applyFontTree()

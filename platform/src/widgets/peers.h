@@ -85,6 +85,7 @@ protected:
     bool m_aligning = false;   ///< placing the controls inside
     bool m_placing = false;    ///< being placed by the parent's alignment
     bool m_refreshPending = false;
+    bool m_ownFont = false;    ///< the widget has a font of its own, not its parent's
 };
 
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
