@@ -61,13 +61,15 @@ const PropValue* TPersistent::kept(std::string_view name) const
 bool TPersistent::keep(std::string_view name, const PropValue& value, const PropValue& initial)
 {
     const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == name; });
+    if (it == m_values.end() ? value == initial : it->second == value) return false;
     if (value == initial) {
-        if (it != m_values.end()) m_values.erase(it);
-        return false;
+        m_values.erase(it);
+        return true;
     }
     if (it != m_values.end()) it->second = value;
     else m_values.emplace_back(name, value);
-    return std::holds_alternative<TObject*>(value);
+    if (std::holds_alternative<TObject*>(value)) referenceKept();
+    return true;
 }
 
 PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
@@ -86,9 +88,7 @@ void TPersistent::SetPropValue(const TPropInfo& prop, const PropValue& value)
     }
     PropValue stored = value;
     if (auto* ordinal = std::get_if<std::int64_t>(&stored)) *ordinal = prop.PropType->truncate(*ordinal);
-    if (kept(prop.Name) ? *kept(prop.Name) == stored : stored == prop.initialValue()) return;
-    if (keep(prop.Name, stored, prop.initialValue())) referenceKept();
-    PropertyChanged(prop.Name);
+    if (keep(prop.Name, stored, prop.initialValue())) PropertyChanged(prop.Name);
 }
 
 void TPersistent::referenceKept()
@@ -137,9 +137,7 @@ void TPersistent::setValue(std::string_view name, const PropValue& value)
         SetPropValue(*prop, value);
         return;
     }
-    if (kept(name) && *kept(name) == value) return;
-    if (keep(name, value, PropValue{})) referenceKept();
-    PropertyChanged(name);
+    if (keep(name, value, PropValue{})) PropertyChanged(name);
 }
 
 bool TPersistent::clearObjectValues(const TObject* object)

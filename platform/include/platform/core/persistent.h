@@ -82,7 +82,8 @@ protected:
 private:
     PropValue valueByName(std::string_view name) const;
     const PropValue* kept(std::string_view name) const;
-    /// Files the value; returns true when it is an object (a reference).
+    /// Files the value (dropping it when it is the initial one again); returns false
+    /// when it was the value already. An object value makes the holder listen.
     bool keep(std::string_view name, const PropValue& value, const PropValue& initial);
 
     std::vector<std::pair<std::string_view, PropValue>> m_values;
