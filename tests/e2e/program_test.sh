@@ -72,8 +72,15 @@ click)
   form=$(window '^End to end$')
   [ -n "$form" ] || fail "no form window"
   sleep 0.3
-  # Button1's middle, where the skin puts it inside the form's client area.
-  xdotool mousemove --window "$form" 70 55 click 1
+  # Button1's middle, where the skin puts it inside the form's client area. On a busy
+  # machine the first click can come before the button is ready: click again until the
+  # message box shows (a shown box is modal, so a later click cannot make a second one).
+  box=
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$form" 70 55 click 1
+    box=$(timeout 4 xdotool search --sync --onlyvisible --name '^tarnwick$' 2>/dev/null | head -n 1) || true
+    [ -n "$box" ] && break
+  done
   dismiss '^tarnwick$'
   gone '^tarnwick$' || fail "the message box stayed"
   "$closewindow" "$form"
