@@ -24,6 +24,7 @@ int runText(const Args& args);
 int runCompile(const Args& args);
 int runClasses(const Args& args);
 int runLoad(const Args& args);
+int runCheck(const Args& args);
 int runImages(const Args& args);
 int runScreenshot(const Args& args);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 
 namespace formfile {
 
@@ -31,8 +32,13 @@ public:
 
     std::string render()
     {
-        m_reader.ReadSignature();
-        renderObject();
+        try {
+            m_reader.ReadSignature();
+            renderObject();
+        } catch (Exception& e) {
+            e.notePlace(failurePlace());
+            throw;
+        }
         // Names outside ASCII are rare: the mark goes in front only then.
         if (m_utf8Idents) m_out.insert(0, ByteOrderMark);
         return std::move(m_out);
@@ -74,6 +80,7 @@ private:
     template <class Text>
     void renderString(const Text& text, bool wide);
     [[noreturn]] void unknownTag(std::uint8_t tag) const;
+    ErrorPlace failurePlace() const;
 
     TReader m_reader;
     std::string m_out;
@@ -81,17 +88,51 @@ private:
     std::string m_objectName;
     std::string m_propName;
     bool m_utf8Idents = false;
+    // Where the open records start, for the report of a failure; names are read again
+    // from there only then.
+    std::vector<std::size_t> m_recordStarts;
+    std::size_t m_propertyStart = NoProperty;
+    static constexpr std::size_t NoProperty = static_cast<std::size_t>(-1);
 };
+
+ErrorPlace TextRenderer::failurePlace() const
+{
+    ErrorPlace place;
+    place.offset = m_reader.Position();
+    for (const std::size_t start : m_recordStarts) {
+        place.offset = start;
+        TReader header(m_reader.data(), start);
+        try {
+            header.ReadPrefix();
+            header.ReadStr();
+            place.objectPath.push_back(header.ReadStr());
+        } catch (const Exception&) {
+            return place; // the failing header itself
+        }
+    }
+    if (m_propertyStart != NoProperty) {
+        place.offset = m_propertyStart;
+        TReader name(m_reader.data(), m_propertyStart);
+        try {
+            place.propertyPath = name.ReadStr();
+        } catch (const Exception&) {
+        }
+    }
+    return place;
+}
 
 void TextRenderer::renderObject()
 {
+    m_recordStarts.push_back(m_reader.Position());
     renderHeader();
     enterLevel();
     while (!m_reader.EndOfList()) renderProperty();
+    m_propertyStart = NoProperty;
     m_reader.ReadListEnd();
     while (!m_reader.EndOfList()) renderObject();
     m_reader.ReadListEnd();
     leaveLevel();
+    m_recordStarts.pop_back();
     writeIndent();
     m_out += "end\r\n";
 }
@@ -125,6 +166,7 @@ void TextRenderer::renderHeader()
 void TextRenderer::renderProperty()
 {
     writeIndent();
+    m_propertyStart = m_reader.Position();
     m_propName = m_reader.ReadStr();
     writeUtf8Name(m_propName);
     m_out += " = ";

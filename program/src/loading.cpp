@@ -4,7 +4,6 @@
 
 #include "platform/controls/controls.h"
 #include "platform/forms/application.h"
-#include "platform/reader/formreader.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/streams.h"
 
@@ -13,6 +12,11 @@ namespace OmbrelU {
 using namespace platform;
 
 void LoadComponentFromBinFile(TComponent* Component, const String& FileName)
+{
+    LoadComponentFromBinFile(Component, FileName, ReadLiberties{});
+}
+
+void LoadComponentFromBinFile(TComponent* Component, const String& FileName, const ReadLiberties& Liberties)
 {
     TMemoryStream* MemStream = nullptr;
     if (!Component) return;
@@ -34,7 +38,7 @@ void LoadComponentFromBinFile(TComponent* Component, const String& FileName)
         MemStream = new TMemoryStream();
         MemStream->LoadFromFile(FileName);
         MemStream->SetPosition(0);
-        ReadComponent(*MemStream, Component);
+        ReadComponent(*MemStream, Component, Liberties);
         Application()->InsertComponent(Component);
     } catch (...) {
         cleanUp();

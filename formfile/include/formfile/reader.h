@@ -49,6 +49,8 @@ public:
     std::size_t Position() const noexcept { return m_in.position(); }
     void SetPosition(std::size_t position) noexcept { m_in.setPosition(position); }
     std::size_t Remaining() const noexcept { return m_in.remaining(); }
+    /// The whole stream the reader reads.
+    std::string_view data() const noexcept { return m_in.data(); }
 
     /// Reads the four signature bytes; "Invalid stream format" when they are not "TPF0",
     /// "Stream read error" when fewer than four remain.

@@ -101,16 +101,23 @@ void forgetPendingReferences(const TComponent* component)
 
 } // namespace
 
+/// Where a read failed, as the reader knows it while reading.
+struct ReadPlace {
+    std::vector<String> objectPath;
+    std::string propertyPath;
+    std::size_t offset = 0;
+};
+
 struct TFormReader::Impl {
     TReader in;
     const ReadLiberties& liberties;
-    ReadErrorPlace& place;
+    ReadPlace place;
     TComponent* root = nullptr;
     std::vector<TComponent*> finished;  ///< components in the order their records ended
     std::vector<PendingReference> references;
     bool placeTaken = false;
 
-    Impl(std::string_view data, const ReadLiberties& l, ReadErrorPlace& p) : in(data), liberties(l), place(p) {}
+    Impl(std::string_view data, const ReadLiberties& l) : in(data), liberties(l) {}
 
     bool lenient() const noexcept { return liberties.report != nullptr; }
     void report(const std::string& line) const
@@ -125,6 +132,23 @@ struct TFormReader::Impl {
         placeTaken = true;
         place.offset = offset;
         place.propertyPath = std::string(propertyPath);
+    }
+
+    /// The place for the error's report: a record that failed before its name was read
+    /// is left out of the path.
+    formfile::ErrorPlace errorPlace() const
+    {
+        formfile::ErrorPlace out{{}, place.propertyPath, place.offset};
+        for (const String& name : place.objectPath) out.objectPath.push_back(toUtf8(name));
+        if (!out.objectPath.empty() && out.objectPath.back().empty()) out.objectPath.pop_back();
+        return out;
+    }
+
+    /// Forgets the references of a failed read.
+    void dropReferences()
+    {
+        references.clear();
+        std::erase_if(globalPending(), [this](const PendingReference& ref) { return ref.root == root; });
     }
 
     // Root record ---------------------------------------------------------------------
@@ -356,6 +380,10 @@ struct TFormReader::Impl {
                 object.SetPropValue(prop, TMethod{});
                 return;
             }
+            if (lenient()) {
+                report(pathText() + "." + std::string(prop.Name) + ": event handler " + in.ReadIdent() + " ignored");
+                return;
+            }
             // A handler must be a published method of the root's class.
             if (!root->ClassType().hasMethod(in.ReadIdent())) formfile::throwInvalidPropertyValue();
             return;
@@ -417,26 +445,29 @@ TFormReader::TFormReader(std::string_view data, ReadLiberties liberties) : m_dat
 
 TComponent* TFormReader::ReadRootComponent(TComponent* Root)
 {
-    m_place = {};
-    Impl reader(m_data, m_liberties, m_place);
-    reader.in.ReadSignature();
+    Impl reader(m_data, m_liberties);
+    reader.root = Root;
     std::lock_guard lock(globalNameLock());
     try {
+        reader.in.ReadSignature();
         reader.readRoot(Root);
         reader.finish();
-    } catch (...) {
+    } catch (formfile::Exception& e) {
         reader.notePlace(reader.in.Position(), {});
-        reader.references.clear();
-        std::erase_if(globalPending(), [Root](const PendingReference& ref) { return ref.root == Root; });
+        e.notePlace(reader.errorPlace());
+        reader.dropReferences();
+        throw;
+    } catch (...) {
+        reader.dropReferences();
         throw;
     }
     return Root;
 }
 
-TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance)
+TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadLiberties& liberties)
 {
     const std::string_view data = Stream.Memory().substr(static_cast<std::size_t>(Stream.Position()));
-    TFormReader reader(data);
+    TFormReader reader(data, liberties);
     reader.ReadRootComponent(Instance);
     return Instance;
 }

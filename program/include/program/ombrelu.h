@@ -4,6 +4,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/component.h"
+#include "platform/reader/formreader.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/ustring.h"
 
@@ -33,6 +34,11 @@ void GetClassListFromString(String Source, TStringList& ClassList);
 /// for no component or a path that is no existing file; every other failure leaves as
 /// an exception, the memory stream released.
 void LoadComponentFromBinFile(platform::TComponent* Component, const String& FileName);
+
+/// The same, with the form reader taking the liberties given (for previews of skins
+/// that the program refuses).
+void LoadComponentFromBinFile(platform::TComponent* Component, const String& FileName,
+                              const platform::ReadLiberties& Liberties);
 
 /// Registers every carried class that the skin file BinFile names, with its ancestors.
 void RegisterComponentFromBin(const String& BinFile);

@@ -15,18 +15,6 @@
 
 namespace platform {
 
-/// Where the last failed read stopped, for people who want to know why a skin fails.
-struct ReadErrorPlace {
-    /// The object names of the records from the root down to the failing one.
-    std::vector<String> objectPath;
-    /// The property path of the failing property record; empty when no property
-    /// record was being read.
-    std::string propertyPath;
-    /// Offset in the data of the failing record's property path, or of the failing
-    /// object record.
-    std::size_t offset = 0;
-};
-
 /// Liberties a reader may take to show any skin; none by default, so that a skin
 /// reads exactly as the program reads it.
 struct ReadLiberties {
@@ -48,21 +36,19 @@ public:
     /// and sends Loaded to every component read. Holds the global lock on component
     /// names from the signature to the end. On failure the component of the failing
     /// record and those of its enclosing records are destroyed (never Root), the rest
-    /// stay without Loaded, and Root's unresolved references are dropped.
+    /// stay without Loaded, and Root's unresolved references are dropped. The error
+    /// carries where it happened: the names of the records down to the failing one,
+    /// the failing property path and the offset in the data.
     TComponent* ReadRootComponent(TComponent* Root);
-
-    /// Where the read failed; meaningful after ReadRootComponent threw.
-    const ReadErrorPlace& errorPlace() const noexcept { return m_place; }
 
 private:
     struct Impl;
     std::string_view m_data;
     ReadLiberties m_liberties;
-    ReadErrorPlace m_place;
 };
 
 /// Reads the stream from its position into Instance as the root (the stream's
-/// ReadComponent); returns Instance.
-TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance);
+/// ReadComponent), taking the liberties given (none by default); returns Instance.
+TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadLiberties& liberties = {});
 
 } // namespace platform

@@ -1,0 +1,181 @@
+// tarnwick-tool check: loads each skin as the program would, without a display, and
+// says in one line per file whether it loads, and if not, why and where.
+
+#include "commands.h"
+#include "io.h"
+
+#include "platform/core/component.h"
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "platform/rtl/ustring.h"
+#include "program/ombrelu.h"
+
+#include "formfile/exception.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <malloc.h>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+/// What became of one file.
+struct Outcome {
+    std::string path;
+    bool ok = true;
+    std::string className; ///< of the exception; empty for a file that is not there
+    std::string message;
+    std::optional<formfile::ErrorPlace> place;
+};
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names) {
+        if (!out.empty()) out += '.';
+        out += name;
+    }
+    return out;
+}
+
+Outcome check(const std::string& path)
+{
+    Outcome outcome;
+    outcome.path = path;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        // The program goes on silently with a blank form; a checker must not.
+        outcome.ok = false;
+        outcome.message = "no such file";
+        return outcome;
+    }
+    TForm* form = Application()->CreateForm<TForm>();
+    try {
+        OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
+    } catch (const formfile::Exception& e) {
+        outcome.ok = false;
+        outcome.className = e.className();
+        outcome.message = e.message();
+        if (e.place()) outcome.place = *e.place();
+    }
+    TComponent::Free(form);
+    return outcome;
+}
+
+void printText(const Outcome& o)
+{
+    std::cout << o.path << ": ";
+    if (o.ok) {
+        std::cout << "ok\n";
+        return;
+    }
+    if (!o.className.empty()) std::cout << o.className << ": ";
+    std::cout << o.message;
+    if (o.place) {
+        std::cout << " [";
+        if (!o.place->objectPath.empty()) std::cout << "object " << joined(o.place->objectPath) << ", ";
+        if (!o.place->propertyPath.empty()) std::cout << "property " << o.place->propertyPath << ", ";
+        std::cout << "offset " << o.place->offset << "]";
+    }
+    std::cout << "\n";
+}
+
+/// A JSON string: quotes, backslashes and control characters escaped; the rest, UTF-8,
+/// as it stands.
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+void printJson(const Outcome& o)
+{
+    std::cout << "{\"path\":" << jsonString(o.path) << ",\"ok\":" << (o.ok ? "true" : "false");
+    if (!o.ok) {
+        std::cout << ",\"class\":" << (o.className.empty() ? "null" : jsonString(o.className))
+                  << ",\"message\":" << jsonString(o.message);
+        if (o.place) {
+            std::cout << ",\"object\":" << jsonString(joined(o.place->objectPath))
+                      << ",\"property\":" << jsonString(o.place->propertyPath) << ",\"offset\":" << o.place->offset;
+        }
+    }
+    std::cout << "}\n";
+}
+
+/// The files a word names: a folder stands for the skins in it and below it, in order.
+std::vector<std::string> filesOf(const std::string& word)
+{
+    std::error_code error;
+    if (!fs::is_directory(word, error)) return {word};
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(word, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(c | 0x20); });
+        if (extension == ".bin") files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+namespace tool {
+
+int runCheck(const Args& args)
+{
+    bool json = false;
+    std::vector<std::string> words;
+    for (const std::string& word : args) {
+        if (word == "--format=json") json = true;
+        else if (word == "--format=text") json = false;
+        else if (word.size() > 1 && word[0] == '-') throw unknownOption(word);
+        else words.push_back(word);
+    }
+    if (words.empty()) throw UsageError{"expects at least one skin file or folder"};
+    // Each load makes and drops texts of a few hundred kilobytes; kept by the allocator
+    // instead of going back to the system each time, a folder of skins checks in about
+    // three quarters of the time.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    bool allOk = true;
+    for (const std::string& word : words) {
+        for (const std::string& path : filesOf(word)) {
+            const Outcome outcome = check(path);
+            allOk = allOk && outcome.ok;
+            if (json) printJson(outcome);
+            else printText(outcome);
+        }
+    }
+    std::cout.flush();
+    return allOk ? 0 : 1;
+}
+
+} // namespace tool
