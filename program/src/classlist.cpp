@@ -24,6 +24,16 @@ String normalisedClassName(String name)
     return name;
 }
 
+/// Whether "object" occurs in the line in any ASCII letter case: the same answer as
+/// searching the upper-cased line for "OBJECT", without making that copy per line.
+bool mentionsObject(std::u16string_view line)
+{
+    constexpr std::u16string_view word = u"OBJECT";
+    for (std::size_t i = 0; i + word.size() <= line.size(); ++i)
+        if (SameText(line.substr(i, word.size()), word)) return true;
+    return false;
+}
+
 } // namespace
 
 void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
@@ -53,7 +63,7 @@ void GetClassListFromString(String Source, TStringList& ClassList)
     for (int i = 0; i < lines.Count(); ++i) {
         String line = lines.Get(i);
         // "object" anywhere in the line, in any case; then the text after its first colon.
-        if (Pos(u"OBJECT", UpperCase(line)) == 0) continue;
+        if (!mentionsObject(line)) continue;
         const std::size_t colon = Pos(u":", line);
         if (colon == 0) continue;
         Delete(line, 1, colon);

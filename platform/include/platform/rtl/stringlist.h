@@ -27,7 +27,7 @@ public:
     virtual int IndexOf(std::u16string_view S) const;
 
     /// Every line followed by CR LF.
-    String Text() const;
+    virtual String Text() const;
     /// Replaces the contents by the lines of Value: a line ends at CR LF, CR or LF, a
     /// NUL character ends the text, the last line needs no line end.
     void SetText(std::u16string_view Value);
@@ -66,6 +66,7 @@ public:
 
     int Count() const override { return static_cast<int>(m_items.size()); }
     String Get(int Index) const override;
+    String Text() const override;
     /// Unsorted: appends. Sorted: inserts where binary search finds the place; with an
     /// equal string present, dupIgnore returns its index and adds nothing, dupError
     /// fails with EStringListError "String list does not allow duplicates".
