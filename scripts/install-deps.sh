@@ -12,8 +12,9 @@ packages=(
   # pages, the git diff recipe's test, and rendering the icon (scripts/render-icons.sh)
   dpkg-dev desktop-file-utils shared-mime-info groff-base git librsvg2-bin
   qt6-base-dev
-  # showing skins: free fonts with the metrics of the fonts that skins name
-  fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
+  # showing skins: free fonts with the metrics of the fonts that skins name, and one for
+  # the Chinese, Japanese and Korean captions of skins from those countries
+  fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-wqy-microhei
   # the end-to-end tests: a virtual display, a person's keyboard and mouse, window and
   # screen inspection, and X11 for the helper that closes a window
   xvfb xauth xdotool x11-utils imagemagick libx11-dev

@@ -27,5 +27,6 @@ int runLoad(const Args& args);
 int runCheck(const Args& args);
 int runImages(const Args& args);
 int runScreenshot(const Args& args);
+int runPreview(const Args& args);
 
 } // namespace tool

@@ -3,6 +3,7 @@
 #include "formfile/exception.h"
 #include "platform/rtl/streams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,12 +40,19 @@ void writeOutput(const std::string& path, std::string_view bytes)
 
 UsageError unknownOption(const std::string& word) { return UsageError{"unknown option '" + word + "'", word}; }
 
-OutputArgs parseOutputArgs(const std::vector<std::string>& args)
+bool OutputArgs::has(std::string_view flag) const
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+OutputArgs parseOutputArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> knownFlags)
 {
     OutputArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "-o" || word == "--output") {
+        if (std::find(knownFlags.begin(), knownFlags.end(), word) != knownFlags.end()) {
+            parsed.flags.push_back(word);
+        } else if (word == "-o" || word == "--output") {
             if (i + 1 == args.size()) throw UsageError{word + " needs a file name"};
             parsed.output = args[++i];
         } else if (word.size() > 1 && word[0] == '-') {

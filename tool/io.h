@@ -1,6 +1,7 @@
 #pragma once
 // File and stream helpers of the tool: whole-file input, all-or-nothing output.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,14 @@ std::string readInput(const std::string& path);
 /// Writes bytes to the file (replacing it) or, for an empty path or "-", to standard output.
 void writeOutput(const std::string& path, std::string_view bytes);
 
-/// Splits "-o OUT" (or "--output OUT") off the arguments; the remaining words go to
-/// `positional`. Unknown options are usage errors.
+/// Splits "-o OUT" (or "--output OUT") and the flags that the command knows off the
+/// arguments; the remaining words go to `positional`. Unknown options are usage errors.
 struct OutputArgs {
     std::vector<std::string> positional;
     std::string output;
+    std::vector<std::string> flags; ///< the known flags given
+    bool has(std::string_view flag) const;
 };
-OutputArgs parseOutputArgs(const std::vector<std::string>& args);
+OutputArgs parseOutputArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> knownFlags = {});
 
 } // namespace tool

@@ -32,8 +32,14 @@ constexpr std::array commands = {
                   "tarnwick-tool check skins/                    # every skin in skins/, a line each"},
     tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files",
                   tool::runImages, "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
-    tool::Command{"screenshot", "SKIN -o PNG", "load a skin as the program does and write a picture of its window",
-                  tool::runScreenshot, "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks"},
+    tool::Command{"screenshot", "SKIN -o PNG [--lenient]",
+                  "load a skin as the program does and write a picture of its window (--lenient: any skin)",
+                  tool::runScreenshot,
+                  "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks\n"
+                  "tarnwick-tool screenshot --lenient other.bin -o other.png # also with events and other classes"},
+    tool::Command{"preview", "SKIN [--lenient]",
+                  "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
+                  "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},
     tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp,
                   "tarnwick-tool help compile                   # how to use compile"},
 };

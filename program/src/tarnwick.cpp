@@ -46,14 +46,6 @@ void setWindowIcon()
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-/// Stores the click binding in the control of that name; the form may own no such
-/// component, or one that is no control, and then it goes without.
-void BindClick(TForm* AForm, std::u16string_view Name)
-{
-    if (auto* control = dynamicAs<TControl>(AForm->FindComponent(Name)))
-        control->SetOnClick(TMethod{&SkinEventU::TEvent::ButtonClick, &SkinEventU::TEvent::classInfo()});
-}
-
 /// The main flow up to the message loop; false when the dialog was cancelled.
 bool Start()
 {
@@ -78,6 +70,13 @@ int Halt(int ExitCode)
 }
 
 } // namespace
+
+// The click binding is stored in the control of that name.
+void BindClick(TForm* AForm, std::u16string_view Name)
+{
+    if (auto* control = dynamicAs<TControl>(AForm->FindComponent(Name)))
+        control->SetOnClick(TMethod{&SkinEventU::TEvent::ButtonClick, &SkinEventU::TEvent::classInfo()});
+}
 
 int Run(int argc, char** argv)
 {

@@ -5,6 +5,9 @@
 #          skin puts it, see the message box, dismiss it, close the form: exit code 0.
 # cancel:  Escape in the dialog: exit code 0, no form window.
 # badskin: a file that is no skin: the "Application Error" box, then exit code 1.
+# preview: tarnwick-tool preview --lenient of a skin with a class not carried and an
+#          event: the window shows, the liberties are on standard error, closing it
+#          ends with 0.
 set -euo pipefail
 case_name=$1 tarnwick=$2 tool=$3 closewindow=$4
 work=$(mktemp -d)
@@ -54,6 +57,26 @@ end
 SKIN
 "$tool" compile "$work/skin.txt" -o "$work/skin.bin"
 printf 'no skin at all' > "$work/bad.bin"
+
+if [ "$case_name" = preview ]; then
+  sed -e 's/^  object Button1: TButton$/  object Panel1: TPanel\n    Width = 50\n    Height = 20\n  end\n&\n    OnClick = Button1Click/' \
+    "$work/skin.txt" > "$work/any.txt"
+  "$tool" compile "$work/any.txt" -o "$work/any.bin"
+  "$tool" preview "$work/any.bin" 2> "$work/strict.log" && fail "preview without --lenient showed a skin the program refuses"
+  grep -q "^EClassNotFound: Class TPanel not found$" "$work/strict.log" || fail "strict preview: $(cat "$work/strict.log")"
+  "$tool" preview --lenient "$work/any.bin" > "$work/out.log" 2> "$work/err.log" &
+  pid=$!
+  form=$(window '^End to end$')
+  [ -n "$form" ] || fail "no preview window"
+  "$closewindow" "$form"
+  expect_exit 0
+  grep -q "^lenient: Form1.Panel1: class TPanel is not carried; a placeholder stands in$" "$work/err.log" ||
+    fail "no placeholder reported: $(cat "$work/err.log")"
+  grep -q "^lenient: Form1.Button1.OnClick: event handler Button1Click ignored$" "$work/err.log" ||
+    fail "no event reported: $(cat "$work/err.log")"
+  echo "ok ($case_name)"
+  exit 0
+fi
 
 "$tarnwick" > "$work/out.log" 2>&1 &
 pid=$!

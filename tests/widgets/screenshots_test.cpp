@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +39,24 @@ double differingShare(const QImage& a, const QImage& b)
     return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
 }
 
-class Screenshots : public WidgetTest {};
+class Screenshots : public WidgetTest {
+protected:
+    /// Compares with tests/data/screenshots/NAME.png, or writes it there when asked to.
+    static void expectLikeReference(const std::string& name, const QImage& actual)
+    {
+        const QString reference = QString::fromStdString(std::string(TARNWICK_TEST_DATA_DIR) + "/screenshots/" + name + ".png");
+        if (std::getenv("TARNWICK_UPDATE_SCREENSHOTS") != nullptr) {
+            ASSERT_TRUE(actual.save(reference));
+            return;
+        }
+        const QImage expected(reference);
+        ASSERT_FALSE(expected.isNull()) << "no reference picture " << reference.toStdString();
+        const double share = differingShare(actual, expected);
+        if (share > 0.005) actual.save(QStringLiteral("/tmp/tarnwick-screenshot-%1.png").arg(QString::fromStdString(name)));
+        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_LE(share, 0.005) << "the picture of this build is in /tmp/tarnwick-screenshot-" << name << ".png";
+    }
+};
 
 TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
 {
@@ -48,7 +67,6 @@ TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
         {"3b976c477853", skins + "/3b976c477853.bin"}, // a wide form with an empty image
         {"details", samples + "/details.bin"},         // edits with hints, a scroll bar, buttons
     };
-    const bool update = std::getenv("TARNWICK_UPDATE_SCREENSHOTS") != nullptr;
     for (const auto& [name, skin] : cases) {
         SCOPED_TRACE(name);
         auto* form = Application()->CreateForm<TForm>();
@@ -56,17 +74,28 @@ TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
         ASSERT_GT(form->ComponentCount() + form->Width(), 0) << "the skin did not load";
         const QImage actual = widgets::grabForm(*form);
         TComponent::Free(form);
-        const QString reference = QString::fromStdString(std::string(TARNWICK_TEST_DATA_DIR) + "/screenshots/" + name + ".png");
-        if (update) {
-            ASSERT_TRUE(actual.save(reference));
-            continue;
-        }
-        const QImage expected(reference);
-        ASSERT_FALSE(expected.isNull()) << "no reference picture " << reference.toStdString();
-        const double share = differingShare(actual, expected);
-        if (share > 0.005) actual.save(QStringLiteral("/tmp/tarnwick-screenshot-%1.png").arg(QString::fromStdString(name)));
-        EXPECT_EQ(actual.size(), expected.size());
-        EXPECT_LE(share, 0.005) << "the picture of this build is in /tmp/tarnwick-screenshot-" << name << ".png";
+        expectLikeReference(name, actual);
+    }
+}
+
+TEST_F(Screenshots, LenientPicturesOfSkinsWithClassesNotCarriedLookAsTheirReferences)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"lenient-9082052c8024", "9082052c8024"}, // labels and edits beside combo boxes and bit buttons
+        {"lenient-e2e6a47b2a79", "e2e6a47b2a79"}, // images, Chinese captions, a page control of inline frames
+    };
+    const std::string pictures = std::filesystem::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()));
+    for (const auto& [name, skin] : cases) {
+        SCOPED_TRACE(name);
+        const std::string png = pictures + "-" + skin + ".png";
+        // The tool itself, as a person runs it.
+        const std::string command = std::string(TARNWICK_TOOL_PATH) + " screenshot --lenient " + TARNWICK_SKINS_DIR +
+                                    "/" + skin + ".bin -o " + png + " 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const QImage actual(QString::fromStdString(png));
+        std::filesystem::remove(png);
+        ASSERT_FALSE(actual.isNull());
+        expectLikeReference(name, actual);
     }
 }
 

@@ -220,7 +220,7 @@ struct TFormReader::Impl {
                 component->setLoading();
                 if (prefix.has(formfile::ffInline)) component->setInline();
                 component->SetParentComponent(&parent);
-                component->SetName(name);
+                component->SetName(lenient() ? freeName(name) : name);
                 if (prefix.has(formfile::ffChildPos)) parent.SetChildOrder(component, prefix.childPos);
             }
         } catch (...) {
@@ -237,6 +237,19 @@ struct TFormReader::Impl {
         }
         finished.push_back(component);
         place.objectPath.pop_back();
+    }
+
+    /// The name itself when no component of the root has it yet; else the first of
+    /// name_1, name_2, ... that is free (the records of inline frames repeat the frame's
+    /// names, which the frame owns, not the root).
+    String freeName(const String& name) const
+    {
+        if (name.empty() || !root->FindComponent(name)) return name;
+        String candidate;
+        for (int k = 1; candidate.empty() || root->FindComponent(candidate); ++k)
+            candidate = name + u"_" + fromUtf8(std::to_string(k));
+        report(pathText() + ": the name is taken; read as " + toUtf8(candidate));
+        return candidate;
     }
 
     std::string pathText() const

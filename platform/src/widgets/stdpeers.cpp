@@ -6,6 +6,7 @@
 #include "platform/widgets/convert.h"
 #include "platform/widgets/widgets.h"
 
+#include "platform/controls/placeholder.h"
 #include "platform/extctrls/extctrls.h"
 #include "platform/stdctrls/stdctrls.h"
 
@@ -333,6 +334,7 @@ private:
 } // namespace
 
 std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
+std::unique_ptr<ControlPeer> makePlaceholderPeer(TPlaceholder& placeholder, QWidget* home);
 
 ControlPeer* realize(TControl& control)
 {
@@ -348,6 +350,7 @@ ControlPeer* realize(TControl& control)
     else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
     else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
     else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget(home));
+    else if (auto* placeholder = dynamicAs<TPlaceholder>(&control)) peer = makePlaceholderPeer(*placeholder, home);
     else {
         auto* widget = new Peered<QWidget>(home);
         peer = std::make_unique<ControlPeer>(control, widget);

@@ -5,12 +5,19 @@
 #include "platform/forms/forms.h"
 #include "platform/rtl/ustring.h"
 
+#include <string_view>
+
 namespace Tarnwick {
 
 /// The skin file confirmed in the dialog; empty before and after the run.
 extern platform::String SkinFile;
 /// The main form; it refers to a destroyed form once the run has ended.
 extern platform::TForm* Form;
+
+/// Binds the click handler to the control that AForm owns under Name (ASCII case
+/// ignored); a form without one, or with a component of that name that is no control,
+/// goes without.
+void BindClick(platform::TForm* AForm, std::u16string_view Name);
 
 /// Runs the program: asks for a skin file, builds it into the main form, binds the
 /// click handler to "Button1" and "Button2" and runs the message loop until the form is

@@ -1,0 +1,45 @@
+#include "platform/controls/placeholder.h"
+
+#include "platform/controls/rows.h"
+#include "platform/core/classinfo.h"
+#include "platform/core/modules.h"
+
+namespace platform {
+
+namespace {
+
+inline constexpr TPropInfo PlaceholderProperties[] = {
+    rows::Align,
+    rows::Anchors,
+    rows::Caption,
+    rows::VisibleTrue,
+};
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TPlaceholder, module::Controls, PlaceholderProperties)
+
+TPlaceholder::TPlaceholder(TComponent* AOwner, String StandsFor) : TWinControl(AOwner), m_standsFor(std::move(StandsFor))
+{
+}
+
+void TPlaceholder::Loaded()
+{
+    inherited::Loaded();
+    if (Width() != 0 || Height() != 0) return;
+    const bool firstPage = [this] {
+        if (!Parent()) return true;
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (const auto* sibling = dynamicAs<TPlaceholder>(Parent()->Controls(i)); sibling && sibling->m_fillsParent)
+                return false;
+        return true;
+    }();
+    if (ControlCount() > 0 && firstPage) {
+        m_fillsParent = true;
+        setValue("Align", std::int64_t{alClient});
+        return;
+    }
+    setValue("Visible", std::int64_t{0});
+}
+
+} // namespace platform

@@ -1,0 +1,173 @@
+// Loading with the liberties of a preview: placeholders for classes not carried, events,
+// refused values, inherited records and repeated names let through and reported; the
+// same skin without liberties fails as the program fails.
+
+#include "program/ombrelu.h"
+
+#include "platform/controls/placeholder.h"
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "platform/stdctrls/stdctrls.h"
+#include "skintext.h"
+
+#include "formfile/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view AnySkin = R"(object Form1: TForm1
+  Caption = 'Any'
+  OnCreate = FormCreate
+  object Panel1: TPanel
+    Left = 10
+    Top = 20
+    Width = 300
+    Height = 200
+    Caption = 'Panel'
+    BevelOuter = bvNone
+    Anchors = [akLeft, akTop, akRight]
+    object Button1: TButton
+      Left = 4
+      Top = 5
+      Caption = 'Go'
+      OnClick = Button1Click
+    end
+  end
+  object Edit1: TEdit
+    CharCase = ecSideways
+    Text = 'kept'
+  end
+  object DataSource1: TDataSource
+    Left = 40
+    Top = 8
+  end
+  object Pages: TPageControl
+    Left = 0
+    Top = 220
+    Width = 100
+    Height = 80
+    object Sheet1: TTabSheet
+      Caption = 'One'
+      object Label1: TLabel
+        Caption = 'first'
+      end
+    end
+    object Sheet2: TTabSheet
+      Caption = 'Two'
+      object Label1: TLabel
+        Caption = 'second'
+      end
+    end
+  end
+  inherited Ghost: TButton
+    Caption = 'From an ancestor'
+  end
+end
+)";
+
+class LenientLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = fs::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()) + ".bin");
+        std::ofstream(m_path, std::ios::binary) << testsupport::skinFromText(AnySkin);
+        m_form.reset(Application()->CreateForm<TForm>());
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        fs::remove(m_path);
+    }
+
+    static void note(void* context, const std::string& line) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+    static TComponent* placeholder(void*, TComponent* owner, const std::string& className)
+    {
+        return new TPlaceholder(owner, fromUtf8(className));
+    }
+
+    template <class T = TComponent>
+    T* find(std::u16string_view name) const
+    {
+        auto* component = dynamicAs<T>(m_form->FindComponent(name));
+        EXPECT_NE(component, nullptr) << toUtf8(String(name));
+        return component;
+    }
+
+    fs::path m_path;
+    OwnedPtr<TForm> m_form;
+};
+
+TEST_F(LenientLoadingTest, WithoutLibertiesTheSkinFailsAsTheProgramSees)
+{
+    try {
+        OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string());
+        FAIL() << "no error";
+    } catch (const formfile::Exception& e) {
+        EXPECT_EQ(e.message(), "Error reading Form1.OnCreate: Invalid property value");
+    }
+}
+
+TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
+{
+    std::vector<std::string> liberties;
+    OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), ReadLiberties{note, &liberties, placeholder});
+
+    // A placeholder keeps its place, size, anchors and caption, and holds what its
+    // nested records make.
+    auto* panel = find<TPlaceholder>(u"Panel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->StandsFor(), u"TPanel");
+    EXPECT_EQ(panel->Parent(), m_form.get());
+    EXPECT_EQ((std::vector<int>{panel->Left(), panel->Top(), panel->Width(), panel->Height()}),
+              (std::vector<int>{10, 20, 300, 200}));
+    EXPECT_EQ(panel->Anchors(), (1u << akLeft) | (1u << akTop) | (1u << akRight));
+    EXPECT_EQ(panel->Caption(), u"Panel");
+    EXPECT_TRUE(panel->Visible());
+    auto* button = find<TButton>(u"Button1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Parent(), panel);
+    EXPECT_EQ(button->Caption(), u"Go");
+
+    // A refused value is skipped; the rest of the record is read.
+    auto* edit = find<TEdit>(u"Edit1");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Text(), u"kept");
+
+    // A component without a size shows nothing; pages without one fill their container,
+    // the first on top; a repeated name gets a free one.
+    EXPECT_FALSE(find<TPlaceholder>(u"DataSource1")->Visible());
+    EXPECT_EQ(find<TPlaceholder>(u"Sheet1")->Align(), alClient);
+    EXPECT_TRUE(find<TPlaceholder>(u"Sheet1")->Visible());
+    EXPECT_FALSE(find<TPlaceholder>(u"Sheet2")->Visible());
+    EXPECT_EQ(find<TLabel>(u"Label1_1")->Caption(), u"second");
+
+    // An inherited record is read as an ordinary one.
+    EXPECT_EQ(find<TButton>(u"Ghost")->Caption(), u"From an ancestor");
+
+    const std::vector<std::string> expected = {
+        "Form1.OnCreate: event handler FormCreate ignored",
+        "Form1.Panel1: class TPanel is not carried; a placeholder stands in",
+        "Form1.Panel1.Button1.OnClick: event handler Button1Click ignored",
+        "Form1.Edit1.CharCase: skipped (Invalid property value)",
+        "Form1.DataSource1: class TDataSource is not carried; a placeholder stands in",
+        "Form1.Pages: class TPageControl is not carried; a placeholder stands in",
+        "Form1.Pages.Sheet1: class TTabSheet is not carried; a placeholder stands in",
+        "Form1.Pages.Sheet2: class TTabSheet is not carried; a placeholder stands in",
+        "Form1.Pages.Sheet2.Label1: the name is taken; read as Label1_1",
+        "Form1.Ghost: inherited record read as an ordinary one",
+    };
+    EXPECT_EQ(liberties, expected);
+}
+
+} // namespace
