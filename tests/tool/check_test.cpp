@@ -43,6 +43,7 @@ struct FailingSkin {
     const char* objectPath;
     const char* propertyPath;
     const char* recordName;     ///< the name whose record the offset points at
+    int prefixBytes = 0;        ///< of the record, before that name
 };
 
 const FailingSkin FailingSkins[] = {
@@ -54,6 +55,11 @@ const FailingSkin FailingSkins[] = {
      "EReadError: Error reading Form1.OnCreate: Invalid property value", "Form1", "OnCreate", "OnCreate"},
     {"value.bin", "object Form1: TForm\n  object Edit1: TEdit\n    CharCase = ecSideways\n  end\nend\n",
      "EReadError: Error reading Edit1.CharCase: Invalid property value", "Form1.Edit1", "CharCase", "CharCase"},
+    {"readonly.bin", "object Form1: TForm\n  object MainMenu1: TMainMenu\n    Items = nil\n  end\nend\n",
+     "EReadError: Error reading MainMenu1.Items: Property is read-only", "Form1.MainMenu1", "Items", "Items"},
+    // The class of an inherited record is registered only when an object record names it too.
+    {"ancestor.bin", "object Form1: TForm\n  object Button2: TButton\n  end\n  inherited Button1: TButton\n  end\nend\n",
+     "EReadError: Ancestor for 'Button1' not found", "Form1.Button1", "", "Button1", 1 + 8},
     {"subproperty.bin", "object Form1: TForm\n  Font.Sparkle = 3\nend\n",
      "EReadError: Error reading Form1.Font.Sparkle: Property Sparkle does not exist", "Form1", "Font.Sparkle",
      "Font.Sparkle"},
@@ -68,7 +74,7 @@ TEST_F(CheckCommandTest, EachFailureNamesItsObjectPropertyAndOffset)
         EXPECT_EQ(run("check " + quoted(c.file) + " >" + quoted("out.txt")), 1);
         std::string place = "[object " + std::string(c.objectPath) + ", ";
         if (*c.propertyPath) place += "property " + std::string(c.propertyPath) + ", ";
-        place += "offset " + std::to_string(offsetOf(skin, c.recordName)) + "]";
+        place += "offset " + std::to_string(offsetOf(skin, c.recordName) - static_cast<std::size_t>(c.prefixBytes)) + "]";
         EXPECT_EQ(testsupport::readFile(file("out.txt")),
                   file(c.file).string() + ": " + c.error + " " + place + "\n");
     }
