@@ -124,7 +124,11 @@ void TControl::SetParent(TWinControl* AParent)
 {
     if (AParent == m_parent) return;
     if (m_parent) {
-        std::erase(m_parent->m_controls, this);
+        // Searched from the end: controls mostly leave in the reverse order they joined,
+        // as when a form takes its whole skin down.
+        auto& controls = m_parent->m_controls;
+        if (const auto at = std::find(controls.rbegin(), controls.rend(), this); at != controls.rend())
+            controls.erase(std::next(at).base());
         if (m_parent->peer()) m_parent->peer()->structureChanged();
     }
     m_parent = AParent;
