@@ -1,6 +1,6 @@
 // tarnwick-tool load: what the program does between creating its blank form and wiring
 // the buttons, without a display; then the form and every component it owns, and with
-// --props the property values that differ from their defaults.
+// --props the stored property values that differ from their defaults.
 
 #include "commands.h"
 #include "io.h"
@@ -94,6 +94,7 @@ void printProperties(const TPersistent& object, const std::string& prefix, int d
     for (const TPropInfo* prop : object.ClassType().properties()) {
         if (prop->Name == "Name" && prefix.empty()) continue; // written in the object header
         if (prop->kind() == tkMethod) continue;               // no handler survives a load
+        if (!prop->Stored) continue;                          // derived from another, never written
         const PropValue value = object.GetPropValue(*prop);
         const std::string path = prefix + std::string(prop->Name);
         if (prop->kind() == tkClass && prop->role() != ClassRole::Reference) {
