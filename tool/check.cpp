@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "io.h"
 
+#include "platform/core/classregistry.h"
 #include "platform/core/component.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
@@ -57,6 +58,9 @@ Outcome check(const std::string& path)
         outcome.message = "no such file";
         return outcome;
     }
+    // Each file as in a program that has just started: what an earlier file registered
+    // must not help this one.
+    resetClassRegistry();
     TForm* form = Application()->CreateForm<TForm>();
     try {
         OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));

@@ -17,8 +17,8 @@ namespace {
 
 class ClassRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetClassRegistryForTesting(); }
-    void TearDown() override { resetClassRegistryForTesting(); }
+    void SetUp() override { resetClassRegistry(); }
+    void TearDown() override { resetClassRegistry(); }
 
     // The names of the classes filed since `before` classes were registered.
     static std::vector<std::u16string_view> filedSince(std::size_t before)

@@ -24,10 +24,10 @@ class RegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetClassRegistryForTesting();
+        resetClassRegistry();
         m_start = registeredClasses().size();
     }
-    void TearDown() override { resetClassRegistryForTesting(); }
+    void TearDown() override { resetClassRegistry(); }
 
     // The names of the classes filed since the test began.
     Names filed() const

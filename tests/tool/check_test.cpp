@@ -113,6 +113,21 @@ TEST_F(CheckCommandTest, ExitsWithZeroOnlyWhenEverySkinLoads)
     EXPECT_NE(standardError().find("Did you mean '--format'?"), std::string::npos) << standardError();
 }
 
+TEST_F(CheckCommandTest, EachSkinIsCheckedAsInAProgramThatHasJustStarted)
+{
+    // The header line "object Label1: TLabel [0]" names "TLabel [0]", which registers
+    // nothing: that skin fails even right after one that registered TLabel.
+    write(file("label.bin"), testsupport::skinFromText("object Form1: TForm\n  object Label1: TLabel\n  end\nend\n"));
+    write(file("placed.bin"), testsupport::skinFromText("object Form1: TForm\n  object Label1: TLabel [0]\n  end\nend\n"));
+    EXPECT_EQ(run("check " + quoted("label.bin") + " " + quoted("placed.bin") + " >" + quoted("out.txt")), 1);
+    const std::vector<std::string> lines = linesOf(testsupport::readFile(file("out.txt")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], file("label.bin").string() + ": ok");
+    EXPECT_EQ(lines[1].rfind(file("placed.bin").string() + ": EClassNotFound: Class TLabel not found [object Form1.Label1", 0),
+              0u)
+        << lines[1];
+}
+
 TEST_F(CheckCommandTest, JsonGivesTheSameFieldsOneObjectALine)
 {
     const std::string bad = testsupport::skinFromText(

@@ -116,6 +116,6 @@ const ClassInfo& FindClass(std::u16string_view ClassName)
 
 std::vector<const ClassInfo*> registeredClasses() { return registry().filed(); }
 
-void resetClassRegistryForTesting() { registry().reset(); }
+void resetClassRegistry() { registry().reset(); }
 
 } // namespace platform

@@ -30,7 +30,8 @@ const ClassInfo& FindClass(std::u16string_view ClassName);
 /// first.
 std::vector<const ClassInfo*> registeredClasses();
 
-/// For tests: back to the state before the program's code ran.
-void resetClassRegistryForTesting();
+/// Back to the state before the program's code ran, as in a process that has just
+/// started: only the initial classes are registered.
+void resetClassRegistry();
 
 } // namespace platform
