@@ -39,17 +39,11 @@ Prefix TReader::ReadPrefix()
 {
     Prefix prefix;
     if (m_in.peekByte() < PrefixMarker) return prefix;
-    ByteCursor saved = m_in;
-    prefix.flags = m_in.readByte() & 0x0F;
-    if (prefix.has(ffChildPos)) {
-        try {
-            prefix.childPos = ReadInteger();
-        } catch (...) {
-            m_in = saved;
-            throw;
-        }
-    }
-    return prefix;
+    return atomically([&] {
+        prefix.flags = m_in.readByte() & 0x0F;
+        if (prefix.has(ffChildPos)) prefix.childPos = ReadInteger();
+        return prefix;
+    });
 }
 
 std::string_view TReader::readNameBytes()
@@ -81,30 +75,22 @@ std::int64_t TReader::readIntegerPayload(std::uint8_t tag)
 
 std::int32_t TReader::ReadInteger()
 {
-    ByteCursor saved = m_in;
     const std::uint8_t tag = m_in.peekByte();
     if (!isIntegerTag(tag)) throwInvalidPropertyValue();
-    m_in.readByte();
-    try {
+    return atomically([&] {
+        m_in.readByte();
         return static_cast<std::int32_t>(readIntegerPayload(tag));
-    } catch (...) {
-        m_in = saved;
-        throw;
-    }
+    });
 }
 
 std::int64_t TReader::ReadInt64()
 {
     const std::uint8_t tag = m_in.peekByte();
     if (!isIntegerTag(tag) && tag != vaInt64) throwInvalidPropertyValue();
-    ByteCursor saved = m_in;
-    m_in.readByte();
-    try {
+    return atomically([&] {
+        m_in.readByte();
         return readIntegerPayload(tag);
-    } catch (...) {
-        m_in = saved;
-        throw;
-    }
+    });
 }
 
 Extended TReader::readExtendedPayload()
@@ -118,63 +104,39 @@ Extended TReader::readExtendedPayload()
 Extended TReader::ReadFloat()
 {
     if (m_in.peekByte() != vaExtended) return Extended::fromDouble(ReadDouble());
-    ByteCursor c = m_in;
-    m_in.readByte();
-    try {
+    return atomically([&] {
+        m_in.readByte();
         return readExtendedPayload();
-    } catch (...) {
-        m_in = c;
-        throw;
-    }
+    });
 }
 
-double TReader::ReadDouble()
+template <class T>
+T TReader::readFixedOrInteger(TValueType tag)
 {
-    if (m_in.peekByte() != vaDouble) return static_cast<double>(ReadInt64());
-    ByteCursor c = m_in;
-    c.readByte();
-    const double value = c.readLittleEndian<double>();
-    m_in = c;
-    return value;
+    if (m_in.peekByte() != tag) return static_cast<T>(ReadInt64());
+    return atomically([&] {
+        m_in.readByte();
+        return m_in.readLittleEndian<T>();
+    });
 }
 
-float TReader::ReadSingle()
-{
-    if (m_in.peekByte() != vaSingle) return static_cast<float>(ReadInt64());
-    ByteCursor c = m_in;
-    c.readByte();
-    const float value = c.readLittleEndian<float>();
-    m_in = c;
-    return value;
-}
+double TReader::ReadDouble() { return readFixedOrInteger<double>(vaDouble); }
+
+float TReader::ReadSingle() { return readFixedOrInteger<float>(vaSingle); }
 
 std::int64_t TReader::ReadCurrency()
 {
     if (m_in.peekByte() != vaCurrency) {
-        ByteCursor saved = m_in;
-        std::int64_t amount;
-        if (__builtin_mul_overflow(ReadInt64(), std::int64_t{10000}, &amount)) {
-            m_in = saved;
-            throwRangeCheckError();
-        }
-        return amount;
+        return atomically([&] {
+            std::int64_t amount;
+            if (__builtin_mul_overflow(ReadInt64(), std::int64_t{10000}, &amount)) throwRangeCheckError();
+            return amount;
+        });
     }
-    ByteCursor c = m_in;
-    c.readByte();
-    const auto value = c.readLittleEndian<std::int64_t>();
-    m_in = c;
-    return value;
+    return readFixedOrInteger<std::int64_t>(vaCurrency);
 }
 
-double TReader::ReadDate()
-{
-    if (m_in.peekByte() != vaDate) return static_cast<double>(ReadInt64());
-    ByteCursor c = m_in;
-    c.readByte();
-    const double value = c.readLittleEndian<double>();
-    m_in = c;
-    return value;
-}
+double TReader::ReadDate() { return readFixedOrInteger<double>(vaDate); }
 
 std::string_view TReader::readAnsiPayload(bool longLength)
 {
@@ -237,41 +199,30 @@ std::u16string TReader::ReadString()
 {
     const std::uint8_t tag = m_in.peekByte();
     if (tag != vaString && tag != vaLString && tag != vaWString && tag != vaUTF8String) throwInvalidPropertyValue();
-    ByteCursor saved = m_in;
-    m_in.readByte();
-    try {
+    return atomically([&] {
+        m_in.readByte();
         return readStringPayload(tag);
-    } catch (...) {
-        m_in = saved;
-        throw;
-    }
+    });
 }
 
 char16_t TReader::ReadChar()
 {
-    ByteCursor saved = m_in;
-    const std::u16string text = ReadString();
-    // The writer always stores one character; an empty value is refused like a long one.
-    if (text.size() != 1) {
-        m_in = saved;
-        throwInvalidPropertyValue();
-    }
-    return text[0];
+    return atomically([&] {
+        const std::u16string text = ReadString();
+        // The writer always stores one character; an empty value is refused like a long one.
+        if (text.size() != 1) throwInvalidPropertyValue();
+        return text[0];
+    });
 }
 
 std::string TReader::ReadIdent()
 {
     switch (sevenBitTag(m_in.peekByte())) {
-    case vaIdent: {
-        ByteCursor c = m_in;
-        m_in.readByte();
-        try {
+    case vaIdent:
+        return atomically([&] {
+            m_in.readByte();
             return repairUtf8(readNameBytes());
-        } catch (...) {
-            m_in = c;
-            throw;
-        }
-    }
+        });
     case vaFalse: m_in.readByte(); return "False";
     case vaTrue: m_in.readByte(); return "True";
     case vaNil: m_in.readByte(); return "nil";
@@ -385,22 +336,17 @@ Variant TReader::ReadVariant()
         v.integer = tag == vaTrue;
         return v;
     case vaInt8: case vaInt16: case vaInt32: case vaInt64: {
-        ByteCursor saved = m_in;
-        m_in.readByte();
-        try {
-            v.integer = readIntegerPayload(tag);
-        } catch (...) {
-            m_in = saved;
-            throw;
-        }
+        v.integer = atomically([&] {
+            m_in.readByte();
+            return readIntegerPayload(tag);
+        });
         v.kind = tag == vaInt8 ? K::Int8 : tag == vaInt16 ? K::Int16 : tag == vaInt32 ? K::Int32 : K::Int64;
         return v;
     }
     default: break;
     }
-    ByteCursor saved = m_in;
-    m_in.readByte();
-    try {
+    atomically([&] {
+        m_in.readByte();
         switch (tag) {
         case vaExtended: v.kind = K::Double; v.real = static_cast<double>(readExtendedPayload().toLongDouble()); break;
         case vaDouble: v.kind = K::Double; v.real = m_in.readLittleEndian<double>(); break;
@@ -417,10 +363,7 @@ Variant TReader::ReadVariant()
         default:
             throwStreamReadError();
         }
-    } catch (...) {
-        m_in = saved;
-        throw;
-    }
+    });
     return v;
 }
 

@@ -148,6 +148,23 @@ public:
     bool readCollectionItemStart(std::int32_t* index = nullptr);
 
 private:
+    /// Runs a read; when it fails, the position goes back to where it was, so that a
+    /// failed read moves nothing.
+    template <class Read>
+    auto atomically(Read read) -> decltype(read())
+    {
+        const ByteCursor saved = m_in;
+        try {
+            return read();
+        } catch (...) {
+            m_in = saved;
+            throw;
+        }
+    }
+    /// A fixed-size payload of type T behind `tag`; a value of any other tag is read as
+    /// an integer and converted.
+    template <class T>
+    T readFixedOrInteger(TValueType tag);
     std::int64_t readIntegerPayload(std::uint8_t tag);
     std::u16string readStringPayload(std::uint8_t tag);
     void skipValueAt(int depth);
