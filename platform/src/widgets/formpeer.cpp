@@ -10,9 +10,7 @@
 #include "platform/menus/menus.h"
 #include "platform/stdctrls/stdctrls.h"
 
-#ifdef TARNWICK_HAVE_PICTURES
 #include "pictures/pictures.h"
-#endif
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -185,12 +183,10 @@ protected:
         } else if (name == "Menu") {
             updateMenu();
         } else if (name == "Icon") {
-#ifdef TARNWICK_HAVE_PICTURES
             const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, m_form.Icon()->data());
             QIcon windowIcon;
             for (const auto& image : icon.icons) windowIcon.addPixmap(QPixmap::fromImage(image.image));
             if (!windowIcon.isNull()) m_window->setWindowIcon(windowIcon);
-#endif
         } else if (name == "Visible") {
             if (m_form.Visible() && !m_window->isVisible()) show();
             else if (!m_form.Visible()) m_window->hide();

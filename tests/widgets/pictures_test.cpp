@@ -1,0 +1,159 @@
+// Pictures on Qt widgets: an image's picture laid out as its properties say.
+
+#include "widgettest.h"
+
+#include "encode.h"
+
+#include "platform/extctrls/extctrls.h"
+#include "platform/widgets/widgets.h"
+
+namespace {
+
+using namespace widgettest;
+using namespace picturetest;
+using namespace platform;
+
+/// Bytes as a binary value of the text notation.
+std::string binary(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "{\n";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+        if (i % 32 == 31) out += '\n';
+    }
+    return out + "\n}";
+}
+
+/// A picture's Data holding a whole image of the given format as its graphic class
+/// writes it: a bitmap behind its length, a PNG file as it stands.
+std::string pictureOf(const QImage& image, const char* format)
+{
+    const std::string file = saved(image.convertToFormat(QImage::Format_RGB32), format);
+    return std::string(format) == "bmp" ? pictureData("TBitmap", withLength(file)) : pictureData("TPngImage", file);
+}
+
+/// An image whose left half is red and right half blue, its bottom row, when asked,
+/// green.
+QImage halves(int width, int height, bool greenBottom = false)
+{
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(greenBottom && y == height - 1 ? Green : x < width / 2 ? Red : Blue);
+    return imageOf(width, height, pixels);
+}
+
+struct Sample {
+    QPoint at; ///< inside the image control
+    QRgb colour;
+};
+
+struct LayoutCase {
+    const char* name;
+    std::vector<const char*> properties; ///< Boolean properties set to True
+    std::string picture;
+    std::vector<Sample> samples;
+    QSize size{60, 40}; ///< the control's size afterwards
+};
+
+class Pictures : public WidgetTest {};
+
+TEST_F(Pictures, AnImageLaysOutItsPictureAsItsPropertiesSay)
+{
+    const std::string small = pictureOf(halves(20, 10), "bmp");
+    const std::string large = pictureOf(halves(120, 60), "bmp");
+    const std::string keyedBitmap = pictureOf(halves(20, 10, true), "bmp");
+    const std::string keyedPng = pictureOf(halves(20, 10, true), "png");
+    const QRgb form = White;
+    // The control is 60 x 40; samples keep clear of the edges that smoothing blurs.
+    const LayoutCase cases[] = {
+        {"at the top-left, as large as it is", {}, small, {{{5, 5}, Red}, {{15, 5}, Blue}, {{25, 5}, form}, {{5, 15}, form}}},
+        {"larger: cut off", {}, large, {{{5, 35}, Red}, {{55, 35}, Red}}},
+        {"stretched", {"Stretch"}, small, {{{5, 35}, Red}, {{25, 20}, Red}, {{35, 20}, Blue}, {{55, 35}, Blue}}},
+        {"proportional: shrunk to fit", {"Proportional"}, large, {{{5, 5}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
+        {"proportional: a smaller one stays", {"Proportional"}, small, {{{15, 5}, Blue}, {{25, 5}, form}}},
+        {"stretched in proportion", {"Stretch", "Proportional"}, small, {{{5, 25}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
+        {"centred", {"Center"}, small, {{{15, 20}, form}, {{25, 20}, Red}, {{35, 20}, Blue}, {{45, 20}, form}, {{30, 12}, form}}},
+        {"centred in proportion", {"Center", "Proportional"}, large, {{{30, 2}, form}, {{5, 8}, Red}, {{55, 32}, Blue}, {{30, 37}, form}}},
+        {"a bitmap, opaque", {}, keyedBitmap, {{{5, 9}, Green}, {{15, 9}, Green}, {{5, 5}, Red}}},
+        {"a bitmap, transparent: without its bottom-left colour", {"Transparent"}, keyedBitmap,
+         {{{5, 9}, form}, {{15, 9}, form}, {{5, 5}, Red}, {{15, 5}, Blue}}},
+        {"a PNG keeps its colours when transparent", {"Transparent"}, keyedPng, {{{5, 9}, Green}, {{15, 9}, Green}}},
+        {"sized to its picture", {"AutoSize"}, small, {{{15, 5}, Blue}, {{25, 5}, form}}, {20, 10}},
+    };
+    for (const LayoutCase& c : cases) {
+        // The properties as the skin gives them, then set on a shown image.
+        for (const bool later : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (later ? ", set later" : ""));
+            std::string properties;
+            for (const char* name : c.properties) properties += std::string("    ") + name + " = True\n";
+            TForm* shown = loadShown(R"(object Form1: TForm
+  ClientHeight = 60
+  ClientWidth = 80
+  Color = clWhite
+  object Image1: TImage
+    Left = 10
+    Top = 10
+    Width = 60
+    Height = 40
+    Picture.Data = )" + binary(c.picture) + "\n" + (later ? "" : properties) + "  end\nend\n");
+            auto* image = dynamicAs<TImage>(shown->FindComponent(u"Image1"));
+            ASSERT_NE(image, nullptr);
+            if (later)
+                for (const char* name : c.properties) image->setValue(name, std::int64_t{1});
+            EXPECT_EQ(QSize(image->Width(), image->Height()), c.size);
+            EXPECT_EQ(widgets::widgetOf(*image)->size(), c.size);
+            const QImage grab = widgets::grabForm(*shown);
+            for (const Sample& s : c.samples)
+                EXPECT_EQ(grab.pixel(QPoint(10, 10) + s.at), s.colour) << "at " << s.at.x() << "," << s.at.y();
+            TComponent::Free(shown);
+        }
+    }
+}
+
+TEST_F(Pictures, AnAlignedImageSizedToItsPictureKeepsTheSidesItsAlignmentSets)
+{
+    const std::string picture = binary(pictureOf(halves(20, 10), "bmp"));
+    std::string text = "object Form1: TForm\n  ClientHeight = 60\n  ClientWidth = 80\n";
+    for (const char* align : {"alTop", "alLeft", "alClient"})
+        text += std::string("  object ") + (align + 2) + "1: TImage\n    Align = " + align +
+                "\n    AutoSize = True\n    Picture.Data = " + picture + "\n  end\n";
+    TForm* form = loadShown(text + "end\n");
+    const auto bounds = [&](const char16_t* name) {
+        const auto* c = dynamicAs<TControl>(form->FindComponent(name));
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    EXPECT_EQ(bounds(u"Top1"), QRect(0, 0, 80, 10));
+    EXPECT_EQ(bounds(u"Left1"), QRect(0, 10, 20, 50));
+    EXPECT_EQ(bounds(u"Client1"), QRect(20, 10, 60, 50));
+}
+
+TEST_F(Pictures, AnIconDrawsItsImageForTheSizeItIsDrawnAt)
+{
+    const std::string icon = icoFile({saved(imageOf(16, 16, std::vector<QRgb>(256, Red)), "png"),
+                                      saved(imageOf(32, 32, std::vector<QRgb>(1024, Blue)), "png")});
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 60
+  ClientWidth = 80
+  object Small1: TImage
+    Width = 16
+    Height = 16
+    Stretch = True
+    Picture.Data = )" + binary(pictureData("TIcon", icon)) + R"(
+  end
+  object Standard1: TImage
+    Left = 40
+    Width = 40
+    Height = 40
+    Picture.Data = )" + binary(pictureData("TIcon", icon)) + R"(
+  end
+end
+)");
+    const QImage grab = widgets::grabForm(*form);
+    EXPECT_EQ(grab.pixel(8, 8), Red);
+    EXPECT_EQ(grab.pixel(40 + 30, 30), Blue) << "unstretched: the image of the standard size";
+}
+
+} // namespace
