@@ -1,4 +1,5 @@
-// Pictures on Qt widgets: an image's picture laid out as its properties say.
+// Pictures on Qt widgets: an image's picture laid out as its properties say, the form's
+// icon as the window's icon.
 
 #include "widgettest.h"
 
@@ -6,6 +7,9 @@
 
 #include "platform/extctrls/extctrls.h"
 #include "platform/widgets/widgets.h"
+
+#include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -154,6 +158,38 @@ end
     const QImage grab = widgets::grabForm(*form);
     EXPECT_EQ(grab.pixel(8, 8), Red);
     EXPECT_EQ(grab.pixel(40 + 30, 30), Blue) << "unstretched: the image of the standard size";
+}
+
+/// The colour of an icon's top-left pixel at the given size.
+QRgb iconColour(const QIcon& icon, int size) { return icon.pixmap(size, size).toImage().pixel(0, 0); }
+
+TEST_F(Pictures, TheFormsIconIsTheWindowsIconAndWithoutOneTheApplications)
+{
+    // Two sizes; of the larger one the image with the deeper colour shows.
+    Dib deep24;
+    deep24.width = 4;
+    deep24.height = 8; // the colour rows and the mask rows
+    deep24.pixels = std::string(4 * 12, '\0') + std::string(4 * 4, '\0'); // black, nothing masked
+    const std::string icon = icoFile({saved(imageOf(2, 2, std::vector<QRgb>(4, Red)), "png"), dibBytes(deep24),
+                                      saved(imageOf(4, 4, std::vector<QRgb>(16, Blue)), "png")});
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(imageOf(4, 4, std::vector<QRgb>(16, Green)))));
+
+    TForm* form = loadShown("object Form1: TForm\n  Icon.Data = " + binary(icon) + "\nend\n");
+    QWidget* window = widgets::widgetOf(*form);
+    const QIcon shown = window->windowIcon();
+    EXPECT_EQ(shown.availableSizes(), (QList<QSize>{{2, 2}, {4, 4}}));
+    EXPECT_EQ(iconColour(shown, 2), Red);
+    EXPECT_EQ(iconColour(shown, 4), Blue);
+
+    form->Icon()->setData({});
+    EXPECT_EQ(iconColour(window->windowIcon(), 4), Green);
+    form->Icon()->setData(icon);
+    EXPECT_EQ(iconColour(window->windowIcon(), 4), Blue);
+
+    TForm* plain = loadShown("object Form2: TForm\nend\n");
+    EXPECT_EQ(iconColour(widgets::widgetOf(*plain)->windowIcon(), 4), Green);
+    QApplication::setWindowIcon(before);
 }
 
 } // namespace
