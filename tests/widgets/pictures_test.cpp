@@ -1,15 +1,23 @@
 // Pictures on Qt widgets: an image's picture laid out as its properties say, the form's
-// icon as the window's icon.
+// icon as the window's icon, menu items with the images of their image lists and their
+// own bitmaps.
 
 #include "widgettest.h"
 
 #include "encode.h"
 
 #include "platform/extctrls/extctrls.h"
+#include "platform/imglist/imglist.h"
+#include "platform/menus/menus.h"
 #include "platform/widgets/widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
 
 namespace {
 
@@ -190,6 +198,122 @@ TEST_F(Pictures, TheFormsIconIsTheWindowsIconAndWithoutOneTheApplications)
     TForm* plain = loadShown("object Form2: TForm\nend\n");
     EXPECT_EQ(iconColour(widgets::widgetOf(*plain)->windowIcon(), 4), Green);
     QApplication::setWindowIcon(before);
+}
+
+/// An image list's Bitmap in the layout that gives the bitmap's length and the image
+/// count: 4 x 4 images side by side, each of one colour, and a mask that leaves out
+/// their top-left pixels.
+std::string imageListBitmap(const std::vector<QRgb>& colours)
+{
+    const int width = 4 * static_cast<int>(colours.size());
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(colours[static_cast<std::size_t>(x / 4)]);
+    const std::string bitmap = saved(imageOf(width, 4, pixels), "bmp");
+    Dib mask;
+    mask.width = width;
+    mask.height = 4;
+    mask.bitCount = 1;
+    mask.palette = {Black, White};
+    // Bottom-up rows of 4 bytes: the top row sets the first pixel of each image.
+    std::string topRow(4, '\0');
+    for (std::size_t i = 0; i < colours.size(); ++i) topRow[i / 2] = static_cast<char>(topRow[i / 2] | (i % 2 ? 0x08 : 0x80));
+    mask.pixels = std::string(12, '\0') + topRow;
+    std::string out;
+    put32(out, static_cast<std::uint32_t>(bitmap.size()));
+    put32(out, static_cast<std::uint32_t>(colours.size()));
+    return out + bitmap + bmpFile(mask);
+}
+
+/// The colours of an action's icon at 4 x 4: its top-left and its centre pixel.
+std::pair<QRgb, QRgb> iconCorners(const QAction* action)
+{
+    const QImage image = action->icon().pixmap(4, 4).toImage().convertToFormat(QImage::Format_ARGB32);
+    return {image.pixel(0, 0), image.pixel(2, 2)};
+}
+
+TEST_F(Pictures, MenuItemsShowTheImagesOfTheirListsAndTheirOwnBitmaps)
+{
+    // The item's own bitmap, 2 x 2: red and green over green and blue; green is its
+    // bottom-left colour and so transparent.
+    Dib own;
+    own.width = 2;
+    own.pixels = hex("00FF00 FF0000 0000  0000FF 00FF00 0000");
+    // The lists come after the menu: they go first when the form goes.
+    TForm* form = loadShown(R"(object Form1: TForm
+  Menu = MainMenu1
+  object MainMenu1: TMainMenu
+    Images = Images1
+    object File1: TMenuItem
+      Caption = 'File'
+      ImageIndex = 1
+      object Open1: TMenuItem
+        Caption = 'Open'
+        ImageIndex = 0
+      end
+      object More1: TMenuItem
+        Caption = 'More'
+        SubMenuImages = Deeper1
+        Bitmap.Data = )" + binary(withLength(bmpFile(own))) + R"(
+        object Deep1: TMenuItem
+          Caption = 'Deep'
+          ImageIndex = 0
+        end
+      end
+      object Beyond1: TMenuItem
+        Caption = 'Beyond'
+        ImageIndex = 2
+      end
+    end
+  end
+  object PopupMenu1: TPopupMenu
+    Images = Images1
+    object Copy1: TMenuItem
+      Caption = 'Copy'
+      ImageIndex = 1
+    end
+  end
+  object Images1: TImageList
+    BkColor = clYellow
+    Height = 4
+    Width = 4
+    Bitmap = )" + binary(imageListBitmap({Red, Blue})) + R"(
+  end
+  object Deeper1: TImageList
+    Height = 4
+    Width = 4
+    Masked = False
+    Bitmap = )" + binary(imageListBitmap({Green})) + R"(
+  end
+end
+)");
+    const QAction* bar = widgets::menuBarOf(*form)->actions().at(0);
+    EXPECT_TRUE(bar->icon().isNull()) << "an icon would hide the caption on the bar";
+    const QList<QAction*> file = bar->menu()->actions();
+    ASSERT_EQ(file.size(), 3);
+    const QAction* open = file[0];
+    EXPECT_EQ(iconCorners(open), std::make_pair(Yellow, Red)) << "BkColor fills the masked-out pixels";
+    const QImage own2 = file[1]->icon().pixmap(2, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(pixelsOf(own2), (std::vector<QRgb>{Red, Clear, Clear, Blue})) << "no image index: the item's own bitmap";
+    ASSERT_NE(file[1]->menu(), nullptr);
+    EXPECT_EQ(iconCorners(file[1]->menu()->actions().at(0)), std::make_pair(Green, Green))
+        << "the list of SubMenuImages, not masked";
+    EXPECT_TRUE(file[2]->icon().isNull()) << "an index the list has no image for";
+    const QMenu* popup = widgets::menuOf(*dynamicAs<TPopupMenu>(form->FindComponent(u"PopupMenu1")));
+    EXPECT_EQ(iconCorners(popup->actions().at(0)).second, Blue);
+
+    // Later changes: the list's colour, the item's index, the menu's list.
+    auto* images = dynamicAs<TImageList>(form->FindComponent(u"Images1"));
+    images->setValue("BkColor", std::int64_t{0x00FF00}); // clLime
+    EXPECT_EQ(iconCorners(open), std::make_pair(Green, Red));
+    dynamicAs<TMenuItem>(form->FindComponent(u"Open1"))->setValue("ImageIndex", std::int64_t{1});
+    EXPECT_EQ(iconCorners(open).second, Blue);
+    auto* menu = dynamicAs<TMainMenu>(form->FindComponent(u"MainMenu1"));
+    menu->setValue("Images", static_cast<TObject*>(nullptr));
+    EXPECT_TRUE(open->icon().isNull());
+    EXPECT_FALSE(file[1]->menu()->actions().at(0)->icon().isNull()) << "its own list stays";
+    menu->setValue("Images", static_cast<TObject*>(images));
+    EXPECT_EQ(iconCorners(open).second, Blue);
 }
 
 } // namespace
