@@ -6,6 +6,8 @@
 
 #include "paths.h"
 
+#include "formfile/objecttext.h"
+
 #include "platform/forms/application.h"
 #include "platform/widgets/widgets.h"
 #include "program/ombrelu.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -37,6 +40,15 @@ double differingShare(const QImage& a, const QImage& b)
             if (d > 48) ++differing;
         }
     return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+/// A real skin without its event values, which the program refuses: written as text,
+/// the On... lines dropped, compiled again.
+std::string withoutEvents(const std::string& skin)
+{
+    static const std::regex event(R"(\n *On[A-Za-z]+ = [A-Za-z_0-9]+)");
+    const std::string text = formfile::ObjectBinaryToText(testsupport::readFile(skin));
+    return writeSkin(std::regex_replace(text, event, ""));
 }
 
 class Screenshots : public WidgetTest {
@@ -66,6 +78,10 @@ TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
         {"d00331ec5495", skins + "/d00331ec5495.bin"}, // a label, an edit, default and cancel buttons
         {"3b976c477853", skins + "/3b976c477853.bin"}, // a wide form with an empty image
         {"details", samples + "/details.bin"},         // edits with hints, a scroll bar, buttons
+        // Bitmaps stretched into three images at the top and the bottom edge.
+        {"d1419a2c4c44", withoutEvents(skins + "/d1419a2c4c44.bin")},
+        // A picture under labels that leave their background to it.
+        {"19be0bbf7c7b", withoutEvents(skins + "/19be0bbf7c7b.bin")},
     };
     for (const auto& [name, skin] : cases) {
         SCOPED_TRACE(name);

@@ -163,4 +163,17 @@ QImage decodeBmp(std::string_view bytes)
     return detail::guarded([&] { return detail::decodeAs(Format::Bitmap, bytes); }).image;
 }
 
+QImage withBottomLeftTransparent(const QImage& image)
+{
+    if (image.isNull()) return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (row[x] == key) row[x] = 0;
+    }
+    return out;
+}
+
 } // namespace pictures

@@ -10,12 +10,11 @@
 #include "platform/menus/menus.h"
 #include "platform/stdctrls/stdctrls.h"
 
-#ifdef TARNWICK_HAVE_PICTURES
 #include "pictures/pictures.h"
-#endif
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
@@ -25,6 +24,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace widgets {
 
@@ -52,6 +54,21 @@ protected:
 private:
     std::function<void()> m_onResize;
 };
+
+/// An icon file as a window icon: of each size the image with the deepest colour.
+QIcon windowIcon(std::string_view iconData)
+{
+    const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, iconData);
+    QIcon windowIcon;
+    std::vector<QSize> sizes;
+    for (const auto& image : icon.icons) {
+        if (std::find(sizes.begin(), sizes.end(), image.image.size()) != sizes.end()) continue;
+        sizes.push_back(image.image.size());
+        const int best = pictures::chooseIconImage(icon.icons, image.image.size());
+        windowIcon.addPixmap(QPixmap::fromImage(icon.icons[static_cast<std::size_t>(best)].image));
+    }
+    return windowIcon;
+}
 
 class FormPeer;
 
@@ -185,12 +202,14 @@ protected:
         } else if (name == "Menu") {
             updateMenu();
         } else if (name == "Icon") {
-#ifdef TARNWICK_HAVE_PICTURES
-            const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, m_form.Icon()->data());
-            QIcon windowIcon;
-            for (const auto& image : icon.icons) windowIcon.addPixmap(QPixmap::fromImage(image.image));
-            if (!windowIcon.isNull()) m_window->setWindowIcon(windowIcon);
-#endif
+            // Without an icon of its own the window shows the application's: Qt gives it
+            // to a window that was never given one, and one that loses its own takes it.
+            if (const QIcon icon = windowIcon(m_form.Icon()->data()); !icon.isNull()) {
+                m_window->setWindowIcon(icon);
+            } else if (m_window->testAttribute(Qt::WA_SetWindowIcon)) {
+                m_window->setWindowIcon(QApplication::windowIcon());
+                m_window->setAttribute(Qt::WA_SetWindowIcon, false);
+            }
         } else if (name == "Visible") {
             if (m_form.Visible() && !m_window->isVisible()) show();
             else if (!m_form.Visible()) m_window->hide();

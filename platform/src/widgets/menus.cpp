@@ -1,17 +1,24 @@
 // Menus on Qt: a main menu as the form's menu bar, a popup menu as a QMenu, each item as
-// a QAction (with a sub-menu when items hang below it).
+// a QAction (with a sub-menu when items hang below it) and its image as the action's
+// icon.
 
 #include "peers.h"
 
 #include "platform/widgets/convert.h"
 #include "platform/widgets/widgets.h"
 
+#include "platform/imglist/imglist.h"
 #include "platform/menus/menus.h"
+
+#include "pictures/pictures.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 
 #include <map>
 #include <vector>
@@ -83,12 +90,23 @@ namespace {
 
 void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups);
 
+/// The image list an item takes its image from: the SubMenuImages of the nearest item
+/// above it that names one, else the Images of its menu.
+TCustomImageList* imagesOf(const TMenuItem& item)
+{
+    for (const TMenuItem* above = item.Parent(); above; above = above->Parent())
+        if (auto* list = dynamicAs<TCustomImageList>(above->objValue("SubMenuImages"))) return list;
+    const TMenu* menu = item.GetParentMenu();
+    return menu ? dynamicAs<TCustomImageList>(menu->objValue("Images")) : nullptr;
+}
+
 /// A menu item's action, and its sub-menu while items hang below it.
 class MenuItemPeer : public ComponentPeer {
 public:
     explicit MenuItemPeer(TMenuItem& item) : m_item(item), m_action(new QAction)
     {
         QObject::connect(m_action, &QAction::triggered, m_action, [this] { triggered(); });
+        readBitmap();
         update();
         structureChanged();
     }
@@ -114,6 +132,10 @@ public:
                 TMenu* menu = m_item.GetParentMenu();
                 if (menu && menu->Items() == parent && menu->peer()) menu->peer()->structureChanged();
             }
+        } else if (name == "Bitmap") {
+            readBitmap();
+        } else if (name == "SubMenuImages") {
+            updateIcons(m_item);
         }
         update();
     }
@@ -132,7 +154,40 @@ public:
         fill(m_menu, m_item, m_groups);
     }
 
+    /// Shows the image of the item again.
+    void updateIcon()
+    {
+        // While the form goes, the lists an item names may be gone before the item.
+        if (const TComponent* owner = m_item.Owner(); owner && owner->isDestroying()) return;
+        // Qt's menu bar shows an item's icon in place of its caption: the bar's own
+        // items keep their captions and go without images.
+        const TMenu* menu = m_item.GetParentMenu();
+        if (menu && m_item.Parent() == menu->Items() && dynamicAs<TMainMenu>(menu)) return;
+        QImage image;
+        if (const auto index = m_item.ordValue("ImageIndex"); index >= 0 && index <= INT32_MAX)
+            if (TCustomImageList* list = imagesOf(m_item)) image = imageListImage(*list, static_cast<int>(index));
+        // The item's own bitmap shows when the list gives it no image.
+        if (image.isNull()) image = m_bitmap;
+        m_action->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    }
+
+    /// Shows the images of the items below `item` again, at every depth.
+    static void updateIcons(const TMenuItem& item)
+    {
+        for (int i = 0; i < item.Count(); ++i) {
+            if (auto* peer = dynamic_cast<MenuItemPeer*>(item.Items(i)->peer())) peer->updateIcon();
+            updateIcons(*item.Items(i));
+        }
+    }
+
 private:
+    /// A menu item's bitmap is drawn transparent.
+    void readBitmap()
+    {
+        const auto bitmap = pictures::decodeGraphicData(pictures::GraphicKind::Bitmap, m_item.Bitmap()->data());
+        m_bitmap = bitmap.format == pictures::Format::Bitmap ? pictures::withBottomLeftTransparent(bitmap.image) : bitmap.image;
+    }
+
     void update()
     {
         const QString caption = toQString(m_item.Caption());
@@ -148,6 +203,7 @@ private:
         QFont font = m_action->font();
         font.setBold(m_item.ordValue("Default") != 0);
         m_action->setFont(font);
+        updateIcon();
     }
 
     void triggered()
@@ -169,6 +225,7 @@ private:
     QPointer<QAction> m_action;
     QPointer<QMenu> m_menu;
     std::vector<QActionGroup*> m_groups;
+    QImage m_bitmap;
 };
 
 void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups)
@@ -183,7 +240,10 @@ void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups)
     std::map<std::int64_t, QActionGroup*> byIndex;
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem& item = *parent.Items(i);
-        QAction* action = MenuItemPeer::of(item)->action();
+        MenuItemPeer* peer = MenuItemPeer::of(item);
+        // An item that moved here may take its image from another list.
+        peer->updateIcon();
+        QAction* action = peer->action();
         if (item.ordValue("RadioItem") != 0) {
             QActionGroup*& group = byIndex[item.ordValue("GroupIndex")];
             if (!group) groups.push_back(group = new QActionGroup(nullptr));
@@ -203,7 +263,10 @@ public:
         for (QActionGroup* group : m_groups) delete group;
         delete m_widget.data();
     }
-    void propertyChanged(std::string_view) override {}
+    void propertyChanged(std::string_view name) override
+    {
+        if (name == "Images") MenuItemPeer::updateIcons(*m_menu.Items());
+    }
     void structureChanged() override
     {
         if (m_widget) fill(m_widget, *m_menu.Items(), m_groups);
@@ -217,6 +280,14 @@ private:
 };
 
 } // namespace
+
+void imageListChanged(TCustomImageList& list)
+{
+    TComponent* owner = list.Owner();
+    if (!owner || owner->isDestroying()) return;
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        if (auto* peer = dynamic_cast<MenuItemPeer*>(owner->Components(i)->peer())) peer->updateIcon();
+}
 
 QMenuBar* buildMenuBar(TMainMenu& menu)
 {

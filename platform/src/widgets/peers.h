@@ -14,7 +14,12 @@
 #include <string_view>
 
 class QContextMenuEvent;
+class QImage;
 class QMouseEvent;
+
+namespace platform {
+class TCustomImageList;
+}
 
 namespace widgets {
 
@@ -109,6 +114,12 @@ protected:
         if (!peer || !peer->contextMenu(event)) W::contextMenuEvent(event);
     }
 };
+
+/// The image at `index` of an image list, decoded on first use; null when the list has
+/// no such image.
+QImage imageListImage(platform::TCustomImageList& list, int index);
+/// Shows the images of a list whose values changed anew wherever they are shown.
+void imageListChanged(platform::TCustomImageList& list);
 
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);

@@ -10,9 +10,7 @@
 #include "platform/extctrls/extctrls.h"
 #include "platform/stdctrls/stdctrls.h"
 
-#ifdef TARNWICK_HAVE_PICTURES
 #include "pictures/pictures.h"
-#endif
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -279,25 +277,40 @@ private:
 
 // --- Image ----------------------------------------------------------------------------
 
+/// Where a picture of `picture` pixels goes in a control of `area` pixels: stretched to
+/// fill it; proportional, shrunk to fit when it is larger (grown to fit too when it
+/// stretches) with its sides in proportion; centred or at the top-left corner.
+QRect pictureRect(QSize picture, QSize area, bool stretch, bool proportional, bool center)
+{
+    QSize size = picture;
+    if (proportional) {
+        if (stretch || picture.width() > area.width() || picture.height() > area.height())
+            size = picture.scaled(area, Qt::KeepAspectRatio);
+    } else if (stretch) {
+        size = area;
+    }
+    const QPoint at = center ? QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2) : QPoint();
+    return QRect(at, size);
+}
+
 class ImageWidget : public Peered<QWidget> {
 public:
     using Peered<QWidget>::Peered;
-    QImage image;
+    pictures::Picture picture; ///< as decoded, transparency applied
     bool stretch = false, center = false, proportional = false;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (image.isNull()) return;
+        if (picture.image.isNull()) return;
+        const QRect target = pictureRect(picture.image.size(), size(), stretch, proportional, center);
+        // An icon draws the image of its own that suits the size it is drawn at.
+        const QImage* image = &picture.image;
+        if (const int chosen = pictures::chooseIconImage(picture.icons, target.size()); chosen >= 0)
+            image = &picture.icons[static_cast<std::size_t>(chosen)].image;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QSize size = image.size();
-        if (stretch || (proportional && (size.width() > width() || size.height() > height()))) {
-            size = stretch && !proportional ? this->size() : size.scaled(this->size(), Qt::KeepAspectRatio);
-        }
-        QPoint at(0, 0);
-        if (center) at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
-        painter.drawImage(QRect(at, size), image);
+        painter.drawImage(target, *image);
     }
 };
 
@@ -314,10 +327,14 @@ protected:
     {
         auto& image = static_cast<TImage&>(m_control);
         if (name == "Picture") {
-#ifdef TARNWICK_HAVE_PICTURES
-            m_image->image = pictures::decodeGraphic(image.Picture()->graphicData()).image;
-#endif
-        } else if (name != "Stretch" && name != "Center" && name != "Proportional" && name != "Transparent") {
+            m_decoded = pictures::decodeGraphic(image.Picture()->graphicData());
+            applyTransparent();
+            autoSize();
+        } else if (name == "Transparent") {
+            applyTransparent();
+        } else if (name == "AutoSize") {
+            autoSize();
+        } else if (name != "Stretch" && name != "Center" && name != "Proportional") {
             return ControlPeer::applyOwn(name);
         }
         m_image->stretch = image.Stretch();
@@ -328,7 +345,31 @@ protected:
     }
 
 private:
+    /// A transparent bitmap leaves out the colour of its bottom-left pixel; other graphics
+    /// carry their own transparency.
+    void applyTransparent()
+    {
+        m_image->picture = m_decoded;
+        if (m_decoded.format == pictures::Format::Bitmap && static_cast<TImage&>(m_control).Transparent())
+            m_image->picture.image = pictures::withBottomLeftTransparent(m_decoded.image);
+    }
+
+    /// An image that sizes itself takes its picture's size, but for the sides that its
+    /// alignment sets: aligned left or right it takes the width, to the top or bottom
+    /// the height. An empty picture leaves it as it is.
+    void autoSize()
+    {
+        const QSize size = m_decoded.image.size();
+        if (!m_control.AutoSize() || size.isEmpty()) return;
+        const TAlign align = m_control.Align();
+        const bool width = align == alNone || align == alLeft || align == alRight;
+        const bool height = align == alNone || align == alTop || align == alBottom;
+        m_control.SetBounds(m_control.Left(), m_control.Top(), width ? size.width() : m_control.Width(),
+                            height ? size.height() : m_control.Height());
+    }
+
     ImageWidget* m_image;
+    pictures::Picture m_decoded;
 };
 
 } // namespace

@@ -89,6 +89,10 @@ std::vector<IconImage> decodeIcon(std::string_view bytes);
 /// invalid `wanted` asks for the largest. -1 for no images.
 int chooseIconImage(const std::vector<IconImage>& icons, QSize wanted);
 
+/// The image drawn as a transparent bitmap is: every pixel of the colour of its
+/// bottom-left pixel left out. A null image stays null.
+QImage withBottomLeftTransparent(const QImage& image);
+
 /// What an image list's own properties say about its images.
 struct ImageListOptions {
     QSize imageSize{16, 16};          ///< Width and Height, for streams that do not carry the size
