@@ -97,6 +97,7 @@ TEST_F(Menus, TheMainMenuIsTheFormsMenuBarWithItsItemsAsActions)
     ASSERT_EQ(texts(items), QStringList({"&Open...", "-", "Hidden", "Off"}));
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[1]->text(), QString()); // a separator with text is drawn as a labelled section
     EXPECT_FALSE(items[2]->isVisible());
     EXPECT_FALSE(items[3]->isEnabled());
 

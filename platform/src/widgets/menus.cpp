@@ -191,8 +191,10 @@ private:
     void update()
     {
         const QString caption = toQString(m_item.Caption());
-        m_action->setSeparator(caption == QStringLiteral("-"));
-        m_action->setText(caption);
+        const bool separator = caption == QStringLiteral("-");
+        m_action->setSeparator(separator);
+        // Styles draw a separator's text as a section heading: a line has none.
+        m_action->setText(separator ? QString() : caption);
         m_action->setEnabled(m_item.Enabled());
         m_action->setVisible(m_item.Visible());
         const bool radio = m_item.ordValue("RadioItem") != 0;
