@@ -298,6 +298,10 @@ TEST_F(Controls, EditBoxesScrollBarsAndLabelsShowTheirOwnProperties)
     Alignment = taRightJustify
     Caption = 'Hi'
   end
+  object Lines: TLabel
+    Top = 100
+    Caption = 'ab'#13#10'a wider line'#13'x'#10
+  end
 end
 )");
     auto* secret = widget<QLineEdit>(form, u"Secret");
@@ -327,6 +331,8 @@ end
     EXPECT_EQ(bounds(form, u"Sized"), QRect(200, 0, metrics.horizontalAdvance("Hello there"), metrics.height()));
     EXPECT_EQ(bounds(form, u"Righted"), QRect(300 - metrics.horizontalAdvance("Hi"), 0,
                                               metrics.horizontalAdvance("Hi"), metrics.height()));
+    // Lines end at CR LF, CR or LF; the widest sets the width.
+    EXPECT_EQ(bounds(form, u"Lines"), QRect(0, 100, metrics.horizontalAdvance("a wider line"), 4 * metrics.height()));
 }
 
 TEST_F(Controls, TheFormsFrameFollowsBorderStyleFormStyleAndAlphaBlend)

@@ -219,10 +219,19 @@ private:
         if (m_control.ordValue("WordWrap") != 0) {
             height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
         } else {
+            // The widest line; a line ends at CR LF, CR or LF.
             width = 0;
-            const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-            height = metrics.height() * static_cast<int>(lines.size());
+            int lines = 1;
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+                width = std::max(width, metrics.horizontalAdvance(text.mid(start, i - start)));
+                if (i == text.size()) break;
+                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+                ++lines;
+                start = i + 1;
+            }
+            height = metrics.height() * lines;
         }
         height = std::max(height, metrics.height());
         int left = m_control.Left();
