@@ -122,6 +122,53 @@ end
     }
 }
 
+// The names of the controls whose widgets lie in `parent`, bottom to top.
+std::string stacking(TForm* form, const QWidget* parent)
+{
+    QStringList names;
+    for (const QObject* child : parent->children())
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* c = dynamicAs<TControl>(form->Components(i)); c && widgets::widgetOf(*c) == child)
+                names << widgets::toQString(c->Name());
+    return names.join(u' ').toStdString();
+}
+
+TEST_F(Controls, ControlsDrawnOnTheirParentLieBelowWindowedOnesEachInTheControlsOrder)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 200
+  ClientWidth = 300
+  object Edit1: TEdit
+  end
+  object Label1: TLabel
+  end
+  object Button1: TButton
+  end
+  object Label2: TLabel
+  end
+  object ScrollBar1: TScrollBar
+  end
+  object Image1: TImage
+  end
+end
+)");
+    const QWidget* client = widget(form, u"Edit1")->parentWidget();
+    EXPECT_EQ(stacking(form, client), "Label1 Label2 Image1 Edit1 Button1 ScrollBar1");
+
+    // Controls that join a shown form take their places in the same order; the widget of
+    // one that leaves stays, hidden, below them all.
+    dynamicAs<TControl>(form->FindComponent(u"Button1"))->SetParent(nullptr);
+    auto* label = new TLabel(form);
+    label->SetName(u"Label3");
+    label->SetParent(form);
+    auto* button = new TButton(form);
+    button->SetName(u"Button2");
+    button->SetParent(form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stacking(form, client), "Button1 Label1 Label2 Image1 Label3 Edit1 ScrollBar1 Button2");
+    EXPECT_TRUE(widget(form, u"Button1")->isHidden());
+}
+
 TEST_F(Controls, ConstraintsLimitAnAlignedControl)
 {
     TForm* form = loadShown(R"(object Form1: TForm

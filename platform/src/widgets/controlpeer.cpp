@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace widgets {
 
@@ -29,6 +31,34 @@ bool isBounds(std::string_view name)
     for (std::string_view b : {"BoundsRect", "Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"})
         if (name == b) return true;
     return false;
+}
+
+/// Stacks the widgets in `order` (children of `home`) bottom to top above every other
+/// child, as raising each of them in turn does. Only those out of place are raised:
+/// raising a widget goes past all of its siblings.
+void stack(const QWidget* home, const std::vector<QWidget*>& order)
+{
+    std::unordered_map<const QObject*, std::size_t> rank;
+    for (std::size_t r = 0; r < order.size(); ++r) rank.emplace(order[r], r);
+    // The widgets of the first `keep` ranks stay: they already lie in that order, and
+    // above every other child widget.
+    std::size_t keep = order.size();
+    std::size_t inOrder = 0;
+    std::size_t lowestSoFar = order.size();
+    for (const QObject* child : home->children()) {
+        if (!child->isWidgetType()) continue;
+        const auto it = rank.find(child);
+        if (it == rank.end()) {
+            keep = std::min(keep, lowestSoFar); // those below another child move
+            continue;
+        }
+        lowestSoFar = std::min(lowestSoFar, it->second);
+        if (it->second == inOrder) ++inOrder;
+    }
+    // Ranks 0..inOrder-1 came up in turn, but only from the first on up to the first
+    // out of turn: a rank seen before its predecessor breaks the run.
+    keep = std::min(keep, inOrder);
+    for (std::size_t r = keep; r < order.size(); ++r) order[r]->raise();
 }
 
 } // namespace
@@ -65,7 +95,7 @@ void ControlPeer::attach()
     applyOwn("TabStop");
     applyAllOwn();
     if (auto* win = dynamicAs<TWinControl>(&m_control)) {
-        for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
+        realizeControls(*win);
         refreshControls();
     }
     if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
@@ -150,14 +180,17 @@ void ControlPeer::refreshControls()
     m_refreshPending = false;
     auto* win = dynamicAs<TWinControl>(&m_control);
     if (!win || !m_widget) return;
-    for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
-    // Controls drawn on their parent lie below every windowed one.
+    realizeControls(*win);
+    // Controls drawn on their parent lie below every windowed one, each kind in the
+    // controls' order.
+    std::vector<QWidget*> order;
     for (bool windowed : {false, true})
         for (int i = 0; i < win->ControlCount(); ++i) {
             TControl* c = win->Controls(i);
-            if ((dynamicAs<TWinControl>(c) != nullptr) != windowed) continue;
-            if (ControlPeer* p = of(c); p && p->m_widget) p->m_widget->raise();
+            if (isWindowed(*c) != windowed) continue;
+            if (ControlPeer* p = of(c); p && p->m_widget) order.push_back(p->m_widget);
         }
+    stack(clientWidget(), order);
     realign();
     applyTabOrder();
 }

@@ -91,6 +91,16 @@ protected:
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
 ControlPeer* realize(platform::TControl& control);
 
+/// Makes the peers of the parent's controls that have none; nothing while the parent
+/// has no peer itself.
+void realizeControls(platform::TWinControl& parent);
+
+/// Whether the control has a window of its own (else it is drawn on its parent).
+inline bool isWindowed(const platform::TControl& control)
+{
+    return platform::dynamicAs<platform::TWinControl>(&control) != nullptr;
+}
+
 /// A widget class that reports to its peer.
 template <class W>
 class Peered : public W {

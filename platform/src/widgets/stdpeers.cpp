@@ -343,29 +343,63 @@ private:
 
 std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
 
-ControlPeer* realize(TControl& control)
+namespace {
+
+/// A new peer of the control, its widget made inside `home` (a window when null): made
+/// inside the parent's client widget at once, since moving a widget into a window later
+/// walks the window's whole focus chain.
+std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
 {
-    if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
-    // Made inside the parent's client widget at once: moving a widget into a window later
-    // walks the window's whole focus chain.
-    const ControlPeer* parentPeer = ControlPeer::of(control.Parent());
-    QWidget* home = parentPeer ? parentPeer->clientWidget() : nullptr;
-    std::unique_ptr<ControlPeer> peer;
-    if (auto* form = dynamicAs<TCustomForm>(&control)) peer = makeFormPeer(*form);
-    else if (dynamicAs<TCustomButton>(&control)) peer = std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
-    else if (dynamicAs<TCustomEdit>(&control)) peer = std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
-    else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
-    else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
-    else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget(home));
-    else {
-        auto* widget = new Peered<QWidget>(home);
-        peer = std::make_unique<ControlPeer>(control, widget);
-        widget->peer = peer.get();
-    }
+    if (auto* form = dynamicAs<TCustomForm>(&control)) return makeFormPeer(*form);
+    if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
+    if (dynamicAs<TCustomEdit>(&control)) return std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
+    if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
+    if (dynamicAs<TScrollBar>(&control)) return std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
+    if (dynamicAs<TImage>(&control)) return std::make_unique<ImagePeer>(control, new ImageWidget(home));
+    auto* widget = new Peered<QWidget>(home);
+    auto peer = std::make_unique<ControlPeer>(control, widget);
+    widget->peer = peer.get();
+    return peer;
+}
+
+/// Gives the control its peer, which then takes the control's values.
+ControlPeer* install(TControl& control, std::unique_ptr<ControlPeer> peer)
+{
     ControlPeer* raw = peer.get();
     control.setPeer(std::move(peer));
     raw->attach();
     return raw;
+}
+
+} // namespace
+
+ControlPeer* realize(TControl& control)
+{
+    if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
+    const ControlPeer* parentPeer = ControlPeer::of(control.Parent());
+    return install(control, makePeer(control, parentPeer ? parentPeer->clientWidget() : nullptr));
+}
+
+void realizeControls(TWinControl& parent)
+{
+    const ControlPeer* parentPeer = ControlPeer::of(&parent);
+    if (!parentPeer) return;
+    // The widgets are made bottom first, in the order in which they are stacked: the
+    // controls drawn on their parent below the windowed ones, each kind in the controls'
+    // order. Stacking them afterwards would move each past all of its siblings.
+    const int count = parent.ControlCount();
+    std::vector<std::unique_ptr<ControlPeer>> made(static_cast<std::size_t>(count));
+    for (bool windowed : {false, true})
+        for (int i = 0; i < count; ++i) {
+            TControl& control = *parent.Controls(i);
+            if (isWindowed(control) == windowed && !ControlPeer::of(&control))
+                made[static_cast<std::size_t>(i)] = makePeer(control, parentPeer->clientWidget());
+        }
+    // The peers take their values in the controls' order, each finding the peers of the
+    // controls before it only, as when they are made one by one.
+    for (int i = 0; i < count && i < parent.ControlCount(); ++i)
+        if (auto& peer = made[static_cast<std::size_t>(i)]; peer && !ControlPeer::of(parent.Controls(i)))
+            install(*parent.Controls(i), std::move(peer));
 }
 
 QWidget* widgetOf(const TControl& control)
