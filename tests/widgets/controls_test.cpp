@@ -259,6 +259,41 @@ end
 
     form->setValue("Color", std::int64_t{-16777201}); // clBtnFace
     EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    form->setValue("Color", std::int64_t{0x00FFFF}); // clYellow
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Window), QColor(255, 255, 0));
+}
+
+TEST_F(Controls, ADisabledControlShowsItsFontColourAsWhenEnabled)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  object Label1: TLabel
+    Caption = 'Off'
+    Enabled = False
+  end
+  object Button1: TButton
+    Caption = 'On'
+  end
+  object Edit1: TEdit
+    Font.Color = clRed
+    ParentFont = False
+  end
+end
+)");
+    const QColor black(0, 0, 0), red(255, 0, 0);
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Disabled, QPalette::WindowText), black);
+    auto* button = dynamicAs<TControl>(form->FindComponent(u"Button1"));
+    button->setValue("Enabled", std::int64_t{0});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
+    button->setValue("Enabled", std::int64_t{1});
+    // Controls in a disabled form too.
+    form->setValue("Enabled", std::int64_t{0});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
+    EXPECT_EQ(widget(form, u"Edit1")->palette().color(QPalette::Disabled, QPalette::Text), red);
+    form->setValue("Enabled", std::int64_t{1});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Active, QPalette::ButtonText), black);
 }
 
 TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)

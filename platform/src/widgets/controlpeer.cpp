@@ -61,7 +61,29 @@ void stack(const QWidget* home, const std::vector<QWidget*>& order)
     for (std::size_t r = keep; r < order.size(); ++r) order[r]->raise();
 }
 
+/// Whether a widget shows the same colours with either palette: an enabled one is
+/// painted from the active and inactive groups only.
+bool sameShownColours(const QPalette& a, const QPalette& b, bool enabled)
+{
+    if (a.isCopyOf(b)) return true;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (enabled && group == QPalette::Disabled) continue;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (a.brush(group, QPalette::ColorRole(role)) != b.brush(group, QPalette::ColorRole(role))) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void setShownPalette(QWidget* widget, const QPalette& palette)
+{
+    const bool own = widget->testAttribute(Qt::WA_SetPalette);
+    const QWidget* parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    const QPalette inherited = !own ? widget->palette() : parent ? parent->palette() : QApplication::palette(widget);
+    if (!sameShownColours(palette, inherited, widget->isEnabled())) widget->setPalette(palette);
+    else if (own) widget->setPalette(QPalette());
+}
 
 void guarded(const std::function<void()>& fn)
 {
@@ -87,10 +109,10 @@ void ControlPeer::attach()
     applyBounds();
     takeAnchorOrigin();
     applyFont();
+    m_widget->setEnabled(m_control.Enabled()); // before the palette, which depends on it
     applyPaletteTree();
     applyHintTree();
     applyCursor();
-    m_widget->setEnabled(m_control.Enabled());
     applyText();
     applyOwn("TabStop");
     applyAllOwn();
@@ -125,6 +147,7 @@ void ControlPeer::propertyChanged(std::string_view name)
         parentRealign();
     } else if (name == "Enabled") {
         m_widget->setEnabled(m_control.Enabled());
+        applyPaletteTree(); // a disabled widget shows colours that an enabled one does not
     } else if (name == "Caption" || name == "Text") {
         applyText();
     } else if (name == "Font" || name == "ParentFont") {
@@ -295,7 +318,7 @@ void ControlPeer::applyPaletteTree()
     QColor text = toQColor(fontSource->Font()->Color(), palette);
     if (!text.isValid()) text = palette.color(QPalette::WindowText);
     applyColors(palette, backgroundColor(), text);
-    m_widget->setPalette(palette);
+    setShownPalette(m_widget, palette);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyPaletteTree();

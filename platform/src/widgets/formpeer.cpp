@@ -157,9 +157,11 @@ protected:
     void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
     {
         ControlPeer::applyColors(palette, background, text);
-        m_client->setPalette(palette);
+        // From the window down: each may take the palette of the one above it.
+        setShownPalette(m_window, palette);
+        setShownPalette(m_scroll->viewport(), palette);
+        setShownPalette(m_client, palette);
         m_client->setAutoFillBackground(true);
-        m_scroll->viewport()->setPalette(palette);
     }
     void applyAllOwn() override
     {

@@ -120,6 +120,12 @@ protected:
     }
 };
 
+/// Gives the widget the palette; or, where it would show the same colours with the
+/// palette it takes from its parent, lets it take that one. The style keeps what it has
+/// painted by palette, and Qt hands each widget under one with a palette of its own a
+/// palette of its own too: each of thousands of controls would be painted afresh.
+void setShownPalette(QWidget* widget, const QPalette& palette);
+
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);
 
