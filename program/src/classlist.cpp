@@ -6,6 +6,7 @@
 #include "platform/rtl/streams.h"
 #include "platform/rtl/strutils.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace OmbrelU {
@@ -24,6 +25,16 @@ String normalisedClassName(String name)
     return name;
 }
 
+/// Whether the line holds "object" in any ASCII letter case: Pos of "OBJECT" in the
+/// line's UpperCase, without making that copy of each line.
+bool containsObject(std::u16string_view line)
+{
+    constexpr std::u16string_view word = u"OBJECT";
+    return std::search(line.begin(), line.end(), word.begin(), word.end(), [](char16_t c, char16_t upper) {
+               return c == upper || c == upper + (u'a' - u'A');
+           }) != line.end();
+}
+
 } // namespace
 
 void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
@@ -35,14 +46,14 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
     ObjectBinaryToText(*memStream, *strStream);
     memStream.reset();
 
-    // Splitting and joining again: the scan sees the lines up to any NUL, with CR LF ends.
-    TStringList lines;
-    lines.SetText(strStream->DataString());
+    // The scan splits the text into lines as a string list does: up to any NUL, at CR LF,
+    // CR or LF. (Splitting and joining it first would give the same lines.)
+    const String text = strStream->DataString();
     strStream.reset();
 
     ClassList.Clear();
     ClassList.SetDuplicates(dupIgnore);
-    GetClassListFromString(lines.Text(), ClassList);
+    GetClassListFromString(text, ClassList);
 }
 
 void GetClassListFromString(String Source, TStringList& ClassList)
@@ -52,8 +63,9 @@ void GetClassListFromString(String Source, TStringList& ClassList)
     lines.SetText(Source);
     for (int i = 0; i < lines.Count(); ++i) {
         String line = lines.Get(i);
-        // "object" anywhere in the line, in any case; then the text after its first colon.
-        if (Pos(u"OBJECT", UpperCase(line)) == 0) continue;
+        // "object" anywhere in the line, in any ASCII case; then the text after its first
+        // colon.
+        if (!containsObject(line)) continue;
         const std::size_t colon = Pos(u":", line);
         if (colon == 0) continue;
         Delete(line, 1, colon);
