@@ -328,7 +328,9 @@ void ControlPeer::applyHintTree()
 {
     const TControl* source = &m_control;
     while (source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint()) source = source->Parent();
-    m_widget->setToolTip(source->ShowHint() ? shortHint(toQString(m_control.Hint())) : QString());
+    // Set only when it changes: each setting is an event for the widget.
+    const QString tip = source->ShowHint() ? shortHint(toQString(m_control.Hint())) : QString();
+    if (tip != m_widget->toolTip()) m_widget->setToolTip(tip);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyHintTree();
@@ -337,21 +339,19 @@ void ControlPeer::applyHintTree()
 void ControlPeer::applyCursor()
 {
     if (const auto shape = toCursorShape(m_control.Cursor())) m_widget->setCursor(*shape);
-    else m_widget->unsetCursor();
+    else if (m_widget->testAttribute(Qt::WA_SetCursor)) m_widget->unsetCursor(); // else it has none to unset
 }
 
 void ControlPeer::applyTabOrder()
 {
     auto* win = dynamicAs<TWinControl>(&m_control);
     if (!win) return;
-    std::vector<TControl*> order;
+    // Each control's TabOrder read once, not at each comparison.
+    std::vector<std::pair<std::int64_t, QWidget*>> order;
     for (int i = 0; i < win->ControlCount(); ++i)
-        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
-        return a->ordValue("TabOrder") < b->ordValue("TabOrder");
-    });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(of(order[i - 1])->widget(), of(order[i])->widget());
+        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->ordValue("TabOrder"), of(c)->widget());
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 bool ControlPeer::applyOwn(std::string_view name)
