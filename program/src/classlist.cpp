@@ -46,8 +46,8 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
     ObjectBinaryToText(*memStream, *strStream);
     memStream.reset();
 
-    // The scan splits the text into lines as a string list does: up to any NUL, at CR LF,
-    // CR or LF. (Splitting and joining it first would give the same lines.)
+    // The scan takes the text's lines as a string list does (splitting them, joining and
+    // splitting them again would give the same lines).
     const String text = strStream->DataString();
     strStream.reset();
 
@@ -59,18 +59,15 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
 void GetClassListFromString(String Source, TStringList& ClassList)
 {
     ClassList.Clear();
-    TStringList lines;
-    lines.SetText(Source);
-    for (int i = 0; i < lines.Count(); ++i) {
-        String line = lines.Get(i);
+    // The lines as a string list holds them, looked at where they lie.
+    ForEachLine(Source, [&ClassList](std::u16string_view line) {
         // "object" anywhere in the line, in any ASCII case; then the text after its first
         // colon.
-        if (!containsObject(line)) continue;
-        const std::size_t colon = Pos(u":", line);
-        if (colon == 0) continue;
-        Delete(line, 1, colon);
-        ClassList.Add(normalisedClassName(Trim(line)));
-    }
+        if (!containsObject(line)) return;
+        const std::size_t colon = line.find(u':');
+        if (colon == std::u16string_view::npos) return;
+        ClassList.Add(normalisedClassName(Trim(line.substr(colon + 1))));
+    });
     detail::StringListDuplicatesRemove(ClassList);
 }
 

@@ -5,11 +5,29 @@
 #include "platform/core/persistent.h"
 #include "platform/rtl/ustring.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+/// Calls fn with each line of Text as SetText takes them: a line ends at CR LF, CR or
+/// LF, a NUL character ends the text, the last line needs no line end.
+template <class Fn>
+void ForEachLine(std::u16string_view Text, Fn&& fn)
+{
+    const std::size_t end = std::min(Text.find(u'\0'), Text.size());
+    std::size_t pos = 0;
+    while (pos < end) {
+        std::size_t stop = pos;
+        while (stop < end && Text[stop] != u'\r' && Text[stop] != u'\n') ++stop;
+        fn(Text.substr(pos, stop - pos));
+        pos = stop;
+        if (pos < end && Text[pos] == u'\r') ++pos;
+        if (pos < end && Text[pos] == u'\n') ++pos;
+    }
+}
 
 class TStrings : public TPersistent {
     PLATFORM_CLASS(TPersistent)
@@ -28,8 +46,7 @@ public:
 
     /// Every line followed by CR LF.
     String Text() const;
-    /// Replaces the contents by the lines of Value: a line ends at CR LF, CR or LF, a
-    /// NUL character ends the text, the last line needs no line end.
+    /// Replaces the contents by the lines of Value (see ForEachLine).
     void SetText(std::u16string_view Value);
 
     /// Appends every string of Strings in order, through Add.
