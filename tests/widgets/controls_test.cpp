@@ -415,6 +415,12 @@ end
                                               metrics.horizontalAdvance("Hi"), metrics.height()));
     // Lines end at CR LF, CR or LF; the widest sets the width.
     EXPECT_EQ(bounds(form, u"Lines"), QRect(0, 100, metrics.horizontalAdvance("a wider line"), 4 * metrics.height()));
+    // A new caption or font sizes the label again.
+    dynamicAs<TLabel>(form->FindComponent(u"Sized"))->SetCaption(u"Hello");
+    EXPECT_EQ(bounds(form, u"Sized").width(), metrics.horizontalAdvance("Hello"));
+    form->Font()->SetHeight(-30);
+    const QFontMetrics larger(widget(form, u"Sized")->font());
+    EXPECT_EQ(bounds(form, u"Sized").size(), QSize(larger.horizontalAdvance("Hello"), larger.height()));
 }
 
 TEST_F(Controls, TheFormsFrameFollowsBorderStyleFormStyleAndAlphaBlend)

@@ -212,11 +212,28 @@ private:
     void autoSize()
     {
         if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
-        const QFontMetrics metrics(m_label->font());
+        const bool wrap = m_control.ordValue("WordWrap") != 0;
+        const QSize size = textSize(wrap, m_control.Width());
+        int left = m_control.Left();
+        // A right-justified label keeps its right edge.
+        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - size.width();
+        m_control.SetBounds(left, m_control.Top(), size.width(), size.height());
+    }
+
+    /// The size of the label's text in its font: one line per line of the text, as wide
+    /// as the widest; or, wrapping, `width` and the height of the text at that width. The
+    /// last size is kept: a label is sized for each of its values as it is made, mostly
+    /// for the same text.
+    QSize textSize(bool wrap, int width)
+    {
+        const QFont font = m_label->font();
         const QString text = m_label->text();
-        int width = m_control.Width();
+        if (m_measured && m_measuredWrap == wrap && (!wrap || m_measuredWidth == width) && m_measuredText == text
+            && m_measuredFont == font)
+            return m_measuredSize;
+        const QFontMetrics metrics(font);
         int height = 0;
-        if (m_control.ordValue("WordWrap") != 0) {
+        if (wrap) {
             height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
         } else {
             // The widest line; a line ends at CR LF, CR or LF.
@@ -233,14 +250,22 @@ private:
             }
             height = metrics.height() * lines;
         }
-        height = std::max(height, metrics.height());
-        int left = m_control.Left();
-        // A right-justified label keeps its right edge.
-        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - width;
-        m_control.SetBounds(left, m_control.Top(), width, height);
+        m_measured = true;
+        m_measuredWrap = wrap;
+        m_measuredWidth = width;
+        m_measuredText = text;
+        m_measuredFont = font;
+        m_measuredSize = QSize(width, std::max(height, metrics.height()));
+        return m_measuredSize;
     }
 
     Peered<QLabel>* m_label;
+    bool m_measured = false;
+    bool m_measuredWrap = false;
+    int m_measuredWidth = 0;
+    QString m_measuredText;
+    QFont m_measuredFont;
+    QSize m_measuredSize;
 };
 
 // --- Scroll bar -----------------------------------------------------------------------
