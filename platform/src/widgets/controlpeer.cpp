@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +83,24 @@ void setShownPalette(QWidget* widget, const QPalette& palette)
     const bool own = widget->testAttribute(Qt::WA_SetPalette);
     const QWidget* parent = widget->isWindow() ? nullptr : widget->parentWidget();
     const QPalette inherited = !own ? widget->palette() : parent ? parent->palette() : QApplication::palette(widget);
-    if (!sameShownColours(palette, inherited, widget->isEnabled())) widget->setPalette(palette);
+    // Palettes of the same keys hold the same colours: the comparisons of the last few
+    // pairs serve again for the next siblings.
+    struct Compared {
+        qint64 palette, inherited;
+        bool enabled, same;
+    };
+    static std::array<Compared, 4> compared{};
+    static std::size_t next = 0;
+    const bool enabled = widget->isEnabled();
+    const Compared* found = nullptr;
+    for (const Compared& c : compared)
+        if (c.palette == palette.cacheKey() && c.inherited == inherited.cacheKey() && c.enabled == enabled) found = &c;
+    if (!found) {
+        compared[next] = {palette.cacheKey(), inherited.cacheKey(), enabled, sameShownColours(palette, inherited, enabled)};
+        found = &compared[next];
+        next = (next + 1) % compared.size();
+    }
+    if (!found->same) widget->setPalette(palette);
     else if (own) widget->setPalette(QPalette());
 }
 
@@ -275,17 +294,22 @@ QFont ControlPeer::effectiveFont() const
     return toQFont(*source->Font());
 }
 
-void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text)
+void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text) const
 {
     if (background.isValid()) {
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Button, background);
     }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+}
+
+void ControlPeer::applyPalette(const QPalette& palette, const QColor& background)
+{
     // A control of its parent's colour lets the parent's background show through: Qt
     // paints thousands of opaque siblings much more slowly.
     const ControlPeer* parent = of(m_control.Parent());
     m_widget->setAutoFillBackground(background.isValid() && (!parent || parent->backgroundColor() != background));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+    setShownPalette(m_widget, palette);
 }
 
 void ControlPeer::applyFont()
@@ -310,15 +334,38 @@ void ControlPeer::applyFontTree()
             if (ControlPeer* p = of(win->Controls(i)); p && win->Controls(i)->ParentFont()) p->applyFontTree();
 }
 
+QPalette ControlPeer::paletteOf(const QColor& background, const QColor& text) const
+{
+    struct Made {
+        std::type_index kind;
+        qint64 system;
+        QRgb background, text;
+        bool hasBackground;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const QPalette system = QApplication::palette();
+    const std::type_index kind(typeid(*this));
+    const QRgb bg = background.isValid() ? background.rgba() : 0;
+    for (const Made& m : made)
+        if (m.kind == kind && m.system == system.cacheKey() && m.hasBackground == background.isValid()
+            && m.background == bg && m.text == text.rgba())
+            return m.palette;
+    if (made.size() >= 16) made.clear();
+    QPalette palette = system;
+    applyColors(palette, background, text);
+    made.push_back({kind, system.cacheKey(), bg, text.rgba(), background.isValid(), palette});
+    return palette;
+}
+
 void ControlPeer::applyPaletteTree()
 {
-    QPalette palette = QApplication::palette();
     const TControl* fontSource = &m_control;
     while (fontSource->Parent() && fontSource->ParentFont()) fontSource = fontSource->Parent();
-    QColor text = toQColor(fontSource->Font()->Color(), palette);
-    if (!text.isValid()) text = palette.color(QPalette::WindowText);
-    applyColors(palette, backgroundColor(), text);
-    setShownPalette(m_widget, palette);
+    QColor text = toQColor(fontSource->Font()->Color(), QApplication::palette());
+    if (!text.isValid()) text = QApplication::palette().color(QPalette::WindowText);
+    const QColor background = shownBackground();
+    applyPalette(paletteOf(background, text), background);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyPaletteTree();

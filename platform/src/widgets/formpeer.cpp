@@ -154,11 +154,10 @@ protected:
         updateClientSize();
     }
     void applyText() override { m_window->setWindowTitle(toQString(m_form.Caption())); }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    void applyPalette(const QPalette& palette, const QColor& background) override
     {
-        ControlPeer::applyColors(palette, background, text);
         // From the window down: each may take the palette of the one above it.
-        setShownPalette(m_window, palette);
+        ControlPeer::applyPalette(palette, background);
         setShownPalette(m_scroll->viewport(), palette);
         setShownPalette(m_client, palette);
         m_client->setAutoFillBackground(true);

@@ -54,7 +54,19 @@ protected:
     virtual void applyBounds();
     virtual void applyText() {}
     /// Colours into the palette: the background (invalid for none) and the text colour.
-    virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text);
+    /// Depends on nothing else: palettes of the same colours are made once (see
+    /// applyPaletteTree).
+    virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text) const;
+    /// The background that the control shows: its colour or its parent's; invalid for
+    /// none.
+    virtual QColor shownBackground() const { return backgroundColor(); }
+    /// Gives the widget the palette and has it fill its background with `background`,
+    /// or not.
+    virtual void applyPalette(const QPalette& palette, const QColor& background);
+    /// The system palette with the colours that applyColors puts in: made once for each
+    /// kind of peer and colours, then shared, as thousands of controls mostly have the
+    /// same.
+    QPalette paletteOf(const QColor& background, const QColor& text) const;
     virtual void applyFont();
     /// A property of the control's own class; false when it is none that this peer shows.
     virtual bool applyOwn(std::string_view name);

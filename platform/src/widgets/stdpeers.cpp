@@ -87,11 +87,12 @@ protected:
         const QString text = withCase(toQString(m_control.strValue("Text")));
         if (m_edit->text() != text) m_edit->setText(text);
     }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    void applyColors(QPalette& palette, const QColor& background, const QColor& text) const override
     {
         if (background.isValid()) palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, text);
     }
+    void applyPalette(const QPalette& palette, const QColor&) override { setShownPalette(m_widget, palette); }
     void applyAllOwn() override
     {
         for (auto name : {"MaxLength", "PasswordChar", "ReadOnly", "Alignment", "NumbersOnly", "TextHint", "BorderStyle"})
@@ -177,10 +178,9 @@ protected:
         ControlPeer::applyFont();
         autoSize();
     }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    QColor shownBackground() const override
     {
-        const bool transparent = m_control.ordValue("Transparent") != 0;
-        ControlPeer::applyColors(palette, transparent ? QColor() : background, text);
+        return m_control.ordValue("Transparent") != 0 ? QColor() : ControlPeer::shownBackground();
     }
     void applyAllOwn() override
     {
