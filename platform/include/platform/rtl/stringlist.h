@@ -13,19 +13,20 @@
 namespace platform {
 
 /// Calls fn with each line of Text as SetText takes them: a line ends at CR LF, CR or
-/// LF, a NUL character ends the text, the last line needs no line end.
-template <class Fn>
-void ForEachLine(std::u16string_view Text, Fn&& fn)
+/// LF, a NUL character ends the text, the last line needs no line end. Text may also be
+/// bytes of a code page that keeps those characters as they are.
+template <class Char, class Fn>
+void ForEachLine(std::basic_string_view<Char> Text, Fn&& fn)
 {
-    const std::size_t end = std::min(Text.find(u'\0'), Text.size());
+    const std::size_t end = std::min(Text.find(Char('\0')), Text.size());
     std::size_t pos = 0;
     while (pos < end) {
         std::size_t stop = pos;
-        while (stop < end && Text[stop] != u'\r' && Text[stop] != u'\n') ++stop;
+        while (stop < end && Text[stop] != Char('\r') && Text[stop] != Char('\n')) ++stop;
         fn(Text.substr(pos, stop - pos));
         pos = stop;
-        if (pos < end && Text[pos] == u'\r') ++pos;
-        if (pos < end && Text[pos] == u'\n') ++pos;
+        if (pos < end && Text[pos] == Char('\r')) ++pos;
+        if (pos < end && Text[pos] == Char('\n')) ++pos;
     }
 }
 
