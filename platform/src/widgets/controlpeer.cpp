@@ -221,7 +221,8 @@ void ControlPeer::refreshControls()
 {
     m_refreshPending = false;
     auto* win = dynamicAs<TWinControl>(&m_control);
-    if (!win || !m_widget) return;
+    // Without controls there is nothing to place or order (most buttons and edits).
+    if (!win || !m_widget || win->ControlCount() == 0) return;
     realizeControls(*win);
     // Controls drawn on their parent lie below every windowed one, each kind in the
     // controls' order.
@@ -373,10 +374,13 @@ void ControlPeer::applyPaletteTree()
 
 void ControlPeer::applyHintTree()
 {
+    // A control without a hint shows none, whoever decides whether hints show.
+    const String hint = m_control.Hint();
     const TControl* source = &m_control;
-    while (source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint()) source = source->Parent();
+    while (!hint.empty() && source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint())
+        source = source->Parent();
     // Set only when it changes: each setting is an event for the widget.
-    const QString tip = source->ShowHint() ? shortHint(toQString(m_control.Hint())) : QString();
+    const QString tip = !hint.empty() && source->ShowHint() ? shortHint(toQString(hint)) : QString();
     if (tip != m_widget->toolTip()) m_widget->setToolTip(tip);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)

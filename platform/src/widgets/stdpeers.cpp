@@ -102,7 +102,8 @@ protected:
     {
         if (name == "MaxLength") {
             const auto max = m_control.ordValue("MaxLength");
-            m_edit->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
+            const int length = max > 0 ? static_cast<int>(max) : 32767;
+            if (m_edit->maxLength() != length) m_edit->setMaxLength(length); // it goes over the text
         } else if (name == "PasswordChar") {
             const auto ch = static_cast<char16_t>(m_control.ordValue("PasswordChar"));
             m_edit->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
