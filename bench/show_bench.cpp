@@ -108,20 +108,25 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.error_occurred || !(single || median)) continue;
             Figures& f = m_figures[std::stoi(run.run_name.args)];
-            (run.run_name.function_name == "BM_ShowSkin" ? f.ours : f.floor) = run.GetAdjustedRealTime();
+            const bool ours = run.run_name.function_name == "BM_ShowSkin";
+            (ours ? f.ours : f.floor) = run.GetAdjustedRealTime();
+            (ours ? f.oursCpu : f.floorCpu) = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%8s %12s %12s %7s\n", "N", "ours (ms)", "floor (ms)", "ratio");
+        // Wall-clock time, and the process's CPU time beside it: the CPU time moves less
+        // when other work shares the machine.
+        std::printf("\n%8s %12s %12s %7s %11s\n", "N", "ours (ms)", "floor (ms)", "ratio", "CPU ratio");
         for (const auto& [count, f] : m_figures)
-            if (f.ours > 0 && f.floor > 0) std::printf("%8d %12.2f %12.2f %7.2f\n", count, f.ours, f.floor, f.ours / f.floor);
+            if (f.ours > 0 && f.floor > 0 && f.floorCpu > 0)
+                std::printf("%8d %12.2f %12.2f %7.2f %11.2f\n", count, f.ours, f.floor, f.ours / f.floor, f.oursCpu / f.floorCpu);
     }
 
 private:
     struct Figures {
-        double ours = 0, floor = 0;
+        double ours = 0, floor = 0, oursCpu = 0, floorCpu = 0;
     };
     std::map<int, Figures> m_figures;
 };
