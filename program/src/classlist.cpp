@@ -6,7 +6,11 @@
 #include "platform/rtl/streams.h"
 #include "platform/rtl/strutils.h"
 
+#include "formfile/textcodec.h"
+
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace OmbrelU {
 
@@ -14,24 +18,39 @@ using namespace platform;
 
 namespace {
 
+/// Whether the text holds `word` (in upper case) in any ASCII letter case, as Pos finds
+/// it in the text's UpperCase, without making that copy. Bytes above 0x7F are no ASCII
+/// letters.
+template <class Char>
+bool containsUpper(std::basic_string_view<Char> text, std::u16string_view word)
+{
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](Char c, char16_t upper) {
+               const auto code = static_cast<char16_t>(static_cast<std::make_unsigned_t<Char>>(c));
+               return code == upper || code == upper + (u'a' - u'A');
+           }) != text.end();
+}
+
 // The class name that an object header line holds after its colon, with form and
 // frame classes mapped to their base names.
 String normalisedClassName(String name)
 {
-    const String upper = UpperCase(name);
-    if (Pos(u"TFORM", upper) > 0 || Pos(u"TFRM", upper) > 0) name = u"TForm";
-    if (Pos(u"TFRAME", UpperCase(name)) > 0) name = u"TFrame";
+    const std::u16string_view view(name);
+    if (containsUpper(view, u"TFORM") || containsUpper(view, u"TFRM")) name = u"TForm";
+    if (containsUpper(std::u16string_view(name), u"TFRAME")) name = u"TFrame";
     return name;
 }
 
-/// Whether "object" occurs in the line in any ASCII letter case: the same answer as
-/// searching the upper-cased line for "OBJECT", without making that copy per line.
-bool mentionsObject(std::u16string_view line)
+/// Adds the class name of each line of Text that mentions "object" in any ASCII case:
+/// the text after the line's first colon, trimmed, turned into a String by `decode`.
+template <class Char, class Decode>
+void addClassNames(std::basic_string_view<Char> Text, TStringList& ClassList, Decode decode)
 {
-    constexpr std::u16string_view word = u"OBJECT";
-    for (std::size_t i = 0; i + word.size() <= line.size(); ++i)
-        if (SameText(line.substr(i, word.size()), word)) return true;
-    return false;
+    ForEachLine(Text, [&](std::basic_string_view<Char> line) {
+        if (!containsUpper(line, u"OBJECT")) return;
+        const std::size_t colon = line.find(Char(':'));
+        if (colon == std::basic_string_view<Char>::npos) return;
+        ClassList.Add(normalisedClassName(Trim(decode(line.substr(colon + 1)))));
+    });
 }
 
 } // namespace
@@ -45,30 +64,22 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
     ObjectBinaryToText(*memStream, *strStream);
     memStream.reset();
 
-    // Splitting and joining again: the scan sees the lines up to any NUL, with CR LF ends.
-    TStringList lines;
-    lines.SetText(strStream->DataString());
-    strStream.reset();
-
+    // The scan reads the rendering's bytes where they lie: the ANSI code page makes each
+    // byte one character, and ASCII characters only of ASCII bytes, so that its lines,
+    // "object" and the colons are where they are in the DataString, and only the names
+    // after the colons need decoding. (Splitting the text into a string list, joining it
+    // and splitting it again would give the same lines.)
     ClassList.Clear();
     ClassList.SetDuplicates(dupIgnore);
-    GetClassListFromString(lines.Text(), ClassList);
+    addClassNames(strStream->Memory(), ClassList, [](std::string_view name) { return formfile::decodeAnsi(name); });
+    detail::StringListDuplicatesRemove(ClassList);
 }
 
 void GetClassListFromString(String Source, TStringList& ClassList)
 {
     ClassList.Clear();
-    TStringList lines;
-    lines.SetText(Source);
-    for (int i = 0; i < lines.Count(); ++i) {
-        String line = lines.Get(i);
-        // "object" anywhere in the line, in any case; then the text after its first colon.
-        if (!mentionsObject(line)) continue;
-        const std::size_t colon = Pos(u":", line);
-        if (colon == 0) continue;
-        Delete(line, 1, colon);
-        ClassList.Add(normalisedClassName(Trim(line)));
-    }
+    // The lines as a string list holds them, looked at where they lie.
+    addClassNames(std::u16string_view(Source), ClassList, [](std::u16string_view name) { return name; });
     detail::StringListDuplicatesRemove(ClassList);
 }
 

@@ -143,6 +143,17 @@ TEST(PropertyTables, SpotChecksAgainstTheClassReference)
     EXPECT_EQ(find(TFont::classInfo(), "Name")->initialValue(), PropValue(String(u"Tahoma")));
 }
 
+TEST(PropertyTables, NamesAreFoundInAnyAsciiLetterCaseAndOnlyThen)
+{
+    const TPropInfo* tabOrder = find(TEdit::classInfo(), "TabOrder");
+    ASSERT_NE(tabOrder, nullptr);
+    for (const char* name : {"taborder", "TABORDER", "tAbOrDeR"}) EXPECT_EQ(find(TEdit::classInfo(), name), tabOrder) << name;
+    // Inherited rows too; and nothing for a name that differs in more than case.
+    EXPECT_EQ(find(TEdit::classInfo(), "hint"), find(TEdit::classInfo(), "Hint"));
+    for (const char* name : {"Tab Order", "TabOrder ", "TabOrde", "Tab0rder", "T\xC1" "bOrder", ""})
+        EXPECT_EQ(find(TEdit::classInfo(), name), nullptr) << name;
+}
+
 TEST(PropertyTypes, SubRangesIdentifiersAndOrdinalSizes)
 {
     const TTypeInfo& borderStyle = *find(TEdit::classInfo(), "BorderStyle")->PropType;

@@ -1,5 +1,6 @@
 #include "program/ombrelu.h"
 
+#include "formfile/objecttext.h"
 #include "formfile/textcodec.h"
 #include "platform/core/exceptions.h"
 #include "platform/rtl/strutils.h"
@@ -200,5 +201,9 @@ TEST(ClassList, EveryRealSkinGivesASortedListOfDistinctTrimmedNames)
                 EXPECT_LT(AnsiCompareText(list.Get(i - 1), list.Get(i)), 0);
             }
         }
+        // The file's list is the list of its rendering read in the ANSI code page.
+        TStringList fromText;
+        GetClassListFromString(formfile::decodeAnsi(formfile::ObjectBinaryToText(testsupport::readFile(skin))), fromText);
+        EXPECT_EQ(entriesOf(list), entriesOf(fromText));
     }
 }

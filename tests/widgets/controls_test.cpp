@@ -122,6 +122,53 @@ end
     }
 }
 
+// The names of the controls whose widgets lie in `parent`, bottom to top.
+std::string stacking(TForm* form, const QWidget* parent)
+{
+    QStringList names;
+    for (const QObject* child : parent->children())
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* c = dynamicAs<TControl>(form->Components(i)); c && widgets::widgetOf(*c) == child)
+                names << widgets::toQString(c->Name());
+    return names.join(u' ').toStdString();
+}
+
+TEST_F(Controls, ControlsDrawnOnTheirParentLieBelowWindowedOnesEachInTheControlsOrder)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 200
+  ClientWidth = 300
+  object Edit1: TEdit
+  end
+  object Label1: TLabel
+  end
+  object Button1: TButton
+  end
+  object Label2: TLabel
+  end
+  object ScrollBar1: TScrollBar
+  end
+  object Image1: TImage
+  end
+end
+)");
+    const QWidget* client = widget(form, u"Edit1")->parentWidget();
+    EXPECT_EQ(stacking(form, client), "Label1 Label2 Image1 Edit1 Button1 ScrollBar1");
+
+    // Controls that join a shown form take their places in the same order; the widget of
+    // one that leaves stays, hidden, below them all.
+    dynamicAs<TControl>(form->FindComponent(u"Button1"))->SetParent(nullptr);
+    auto* label = new TLabel(form);
+    label->SetName(u"Label3");
+    label->SetParent(form);
+    auto* button = new TButton(form);
+    button->SetName(u"Button2");
+    button->SetParent(form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stacking(form, client), "Button1 Label1 Label2 Image1 Label3 Edit1 ScrollBar1 Button2");
+    EXPECT_TRUE(widget(form, u"Button1")->isHidden());
+}
+
 TEST_F(Controls, ConstraintsLimitAnAlignedControl)
 {
     TForm* form = loadShown(R"(object Form1: TForm
@@ -212,6 +259,41 @@ end
 
     form->setValue("Color", std::int64_t{-16777201}); // clBtnFace
     EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    form->setValue("Color", std::int64_t{0x00FFFF}); // clYellow
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Window), QColor(255, 255, 0));
+}
+
+TEST_F(Controls, ADisabledControlShowsItsFontColourAsWhenEnabled)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  object Label1: TLabel
+    Caption = 'Off'
+    Enabled = False
+  end
+  object Button1: TButton
+    Caption = 'On'
+  end
+  object Edit1: TEdit
+    Font.Color = clRed
+    ParentFont = False
+  end
+end
+)");
+    const QColor black(0, 0, 0), red(255, 0, 0);
+    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Disabled, QPalette::WindowText), black);
+    auto* button = dynamicAs<TControl>(form->FindComponent(u"Button1"));
+    button->setValue("Enabled", std::int64_t{0});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
+    button->setValue("Enabled", std::int64_t{1});
+    // Controls in a disabled form too.
+    form->setValue("Enabled", std::int64_t{0});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
+    EXPECT_EQ(widget(form, u"Edit1")->palette().color(QPalette::Disabled, QPalette::Text), red);
+    form->setValue("Enabled", std::int64_t{1});
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Active, QPalette::ButtonText), black);
 }
 
 TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)
@@ -298,6 +380,10 @@ TEST_F(Controls, EditBoxesScrollBarsAndLabelsShowTheirOwnProperties)
     Alignment = taRightJustify
     Caption = 'Hi'
   end
+  object Lines: TLabel
+    Top = 100
+    Caption = 'ab'#13#10'a wider line'#13'x'#10
+  end
 end
 )");
     auto* secret = widget<QLineEdit>(form, u"Secret");
@@ -327,6 +413,14 @@ end
     EXPECT_EQ(bounds(form, u"Sized"), QRect(200, 0, metrics.horizontalAdvance("Hello there"), metrics.height()));
     EXPECT_EQ(bounds(form, u"Righted"), QRect(300 - metrics.horizontalAdvance("Hi"), 0,
                                               metrics.horizontalAdvance("Hi"), metrics.height()));
+    // Lines end at CR LF, CR or LF; the widest sets the width.
+    EXPECT_EQ(bounds(form, u"Lines"), QRect(0, 100, metrics.horizontalAdvance("a wider line"), 4 * metrics.height()));
+    // A new caption or font sizes the label again.
+    dynamicAs<TLabel>(form->FindComponent(u"Sized"))->SetCaption(u"Hello");
+    EXPECT_EQ(bounds(form, u"Sized").width(), metrics.horizontalAdvance("Hello"));
+    form->Font()->SetHeight(-30);
+    const QFontMetrics larger(widget(form, u"Sized")->font());
+    EXPECT_EQ(bounds(form, u"Sized").size(), QSize(larger.horizontalAdvance("Hello"), larger.height()));
 }
 
 TEST_F(Controls, TheFormsFrameFollowsBorderStyleFormStyleAndAlphaBlend)

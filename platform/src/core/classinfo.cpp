@@ -4,6 +4,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,20 +13,39 @@ namespace platform {
 
 namespace {
 
-std::string asciiUpper(std::string_view name)
-{
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return key;
-}
+constexpr char asciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Property names hashed and compared with ASCII letter case ignored, so that a name is
+// looked up as it is given, without an upper-case copy. Setting bit 5 folds the letters'
+// cases together (and some other characters with them, which only makes them share a
+// hash); a name is mostly given as the table writes it, so the exact comparison comes
+// first.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept
+    {
+        std::size_t hash = 14695981039346656037ull; // FNV-1a
+        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c | 0x20)) * 1099511628211ull;
+        return hash;
+    }
+};
+
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                                            return asciiUpper(x) == asciiUpper(y);
+                                        }));
+    }
+};
 
 } // namespace
 
 // The whole published set of a class, made once on first use.
 struct ClassInfo::Lookup {
     std::vector<const TPropInfo*> rows;
-    std::unordered_map<std::string, const TPropInfo*> byName; // ASCII upper case
+    std::unordered_map<std::string, const TPropInfo*, NameHash, NameEqual> byName;
 };
 
 ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
@@ -64,15 +84,17 @@ bool ClassInfo::hasFlag(ClassFlag flag) const noexcept
 
 const ClassInfo::Lookup& ClassInfo::lookup() const
 {
+    // Every property read by name comes here.
+    if (const Lookup* ready = m_lookupReady.load(std::memory_order_acquire)) return *ready;
     std::call_once(m_lookupOnce, [this] {
         auto table = std::make_unique<Lookup>();
         if (m_parent) {
             const auto inheritedRows = m_parent->properties();
             table->rows.assign(inheritedRows.begin(), inheritedRows.end());
-            for (const TPropInfo* row : inheritedRows) table->byName.emplace(asciiUpper(row->Name), row);
+            for (const TPropInfo* row : inheritedRows) table->byName.emplace(row->Name, row);
         }
         for (const TPropInfo& row : m_properties) {
-            auto [it, added] = table->byName.try_emplace(asciiUpper(row.Name), &row);
+            auto [it, added] = table->byName.try_emplace(std::string(row.Name), &row);
             if (added) {
                 table->rows.push_back(&row);
                 continue;
@@ -83,6 +105,7 @@ const ClassInfo::Lookup& ClassInfo::lookup() const
             it->second = &row;
         }
         m_lookup = std::move(table);
+        m_lookupReady.store(m_lookup.get(), std::memory_order_release);
     });
     return *m_lookup;
 }
@@ -92,7 +115,7 @@ std::span<const TPropInfo* const> ClassInfo::properties() const { return lookup(
 const TPropInfo* ClassInfo::findProperty(std::string_view name) const
 {
     const Lookup& table = lookup();
-    const auto it = table.byName.find(asciiUpper(name));
+    const auto it = table.byName.find(name);
     return it == table.byName.end() ? nullptr : it->second;
 }
 

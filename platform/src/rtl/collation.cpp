@@ -5,6 +5,7 @@
 
 #include <unicode/ucol.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -58,11 +59,15 @@ int compareWith(const UCollator* collator, std::u16string_view s1, std::u16strin
 
 // ASCII letters in lower case, so that they compare equal across case even where the
 // locale pairs them with other letters (the dotted and dotless i).
+constexpr char16_t foldAscii(char16_t c) noexcept
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
 String foldAscii(std::u16string_view s)
 {
     String out(s);
-    for (char16_t& c : out)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+    for (char16_t& c : out) c = foldAscii(c);
     return out;
 }
 
@@ -70,6 +75,11 @@ String foldAscii(std::u16string_view s)
 
 int AnsiCompareText(std::u16string_view S1, std::u16string_view S2)
 {
+    // Strings the same but for the case of ASCII letters are equal; found without folded
+    // copies, as sorting names that mostly repeat asks that most often.
+    if (S1.size() == S2.size()
+        && std::equal(S1.begin(), S1.end(), S2.begin(), [](char16_t a, char16_t b) { return foldAscii(a) == foldAscii(b); }))
+        return 0;
     // Secondary strength: accents count, letter case does not.
     thread_local const CollatorPtr collator = openCollator(UCOL_SECONDARY);
     const String folded1 = foldAscii(S1);

@@ -59,17 +59,7 @@ void TStrings::SetText(std::u16string_view Value)
 {
     UpdateScope scope(*this);
     Clear();
-    // A NUL character ends the text; each line ends at CR LF, CR or LF.
-    const std::size_t end = std::min(Value.find(u'\0'), Value.size());
-    std::size_t pos = 0;
-    while (pos < end) {
-        std::size_t stop = pos;
-        while (stop < end && Value[stop] != u'\r' && Value[stop] != u'\n') ++stop;
-        Add(String(Value.substr(pos, stop - pos)));
-        pos = stop;
-        if (pos < end && Value[pos] == u'\r') ++pos;
-        if (pos < end && Value[pos] == u'\n') ++pos;
-    }
+    ForEachLine(Value, [this](std::u16string_view line) { Add(String(line)); });
 }
 
 void TStrings::AddStrings(const TStrings& Strings)

@@ -12,6 +12,10 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace widgets {
 
@@ -31,7 +35,74 @@ bool isBounds(std::string_view name)
     return false;
 }
 
+/// Stacks the widgets in `order` (children of `home`) bottom to top above every other
+/// child, as raising each of them in turn does. Only those out of place are raised:
+/// raising a widget goes past all of its siblings.
+void stack(const QWidget* home, const std::vector<QWidget*>& order)
+{
+    std::unordered_map<const QObject*, std::size_t> rank;
+    for (std::size_t r = 0; r < order.size(); ++r) rank.emplace(order[r], r);
+    // The widgets of the first `keep` ranks stay: they already lie in that order, and
+    // above every other child widget.
+    std::size_t keep = order.size();
+    std::size_t inOrder = 0;
+    std::size_t lowestSoFar = order.size();
+    for (const QObject* child : home->children()) {
+        if (!child->isWidgetType()) continue;
+        const auto it = rank.find(child);
+        if (it == rank.end()) {
+            keep = std::min(keep, lowestSoFar); // those below another child move
+            continue;
+        }
+        lowestSoFar = std::min(lowestSoFar, it->second);
+        if (it->second == inOrder) ++inOrder;
+    }
+    // Ranks 0..inOrder-1 came up in turn, but only from the first on up to the first
+    // out of turn: a rank seen before its predecessor breaks the run.
+    keep = std::min(keep, inOrder);
+    for (std::size_t r = keep; r < order.size(); ++r) order[r]->raise();
+}
+
+/// Whether a widget shows the same colours with either palette: an enabled one is
+/// painted from the active and inactive groups only.
+bool sameShownColours(const QPalette& a, const QPalette& b, bool enabled)
+{
+    if (a.isCopyOf(b)) return true;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (enabled && group == QPalette::Disabled) continue;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (a.brush(group, QPalette::ColorRole(role)) != b.brush(group, QPalette::ColorRole(role))) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void setShownPalette(QWidget* widget, const QPalette& palette)
+{
+    const bool own = widget->testAttribute(Qt::WA_SetPalette);
+    const QWidget* parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    const QPalette inherited = !own ? widget->palette() : parent ? parent->palette() : QApplication::palette(widget);
+    // Palettes of the same keys hold the same colours: the comparisons of the last few
+    // pairs serve again for the next siblings.
+    struct Compared {
+        qint64 palette, inherited;
+        bool enabled, same;
+    };
+    static std::array<Compared, 4> compared{};
+    static std::size_t next = 0;
+    const bool enabled = widget->isEnabled();
+    const Compared* found = nullptr;
+    for (const Compared& c : compared)
+        if (c.palette == palette.cacheKey() && c.inherited == inherited.cacheKey() && c.enabled == enabled) found = &c;
+    if (!found) {
+        compared[next] = {palette.cacheKey(), inherited.cacheKey(), enabled, sameShownColours(palette, inherited, enabled)};
+        found = &compared[next];
+        next = (next + 1) % compared.size();
+    }
+    if (!found->same) widget->setPalette(palette);
+    else if (own) widget->setPalette(QPalette());
+}
 
 void guarded(const std::function<void()>& fn)
 {
@@ -57,15 +128,15 @@ void ControlPeer::attach()
     applyBounds();
     takeAnchorOrigin();
     applyFont();
+    m_widget->setEnabled(m_control.Enabled()); // before the palette, which depends on it
     applyPaletteTree();
     applyHintTree();
     applyCursor();
-    m_widget->setEnabled(m_control.Enabled());
     applyText();
     applyOwn("TabStop");
     applyAllOwn();
     if (auto* win = dynamicAs<TWinControl>(&m_control)) {
-        for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
+        realizeControls(*win);
         refreshControls();
     }
     if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
@@ -95,6 +166,7 @@ void ControlPeer::propertyChanged(std::string_view name)
         parentRealign();
     } else if (name == "Enabled") {
         m_widget->setEnabled(m_control.Enabled());
+        applyPaletteTree(); // a disabled widget shows colours that an enabled one does not
     } else if (name == "Caption" || name == "Text") {
         applyText();
     } else if (name == "Font" || name == "ParentFont") {
@@ -149,15 +221,19 @@ void ControlPeer::refreshControls()
 {
     m_refreshPending = false;
     auto* win = dynamicAs<TWinControl>(&m_control);
-    if (!win || !m_widget) return;
-    for (int i = 0; i < win->ControlCount(); ++i) realize(*win->Controls(i));
-    // Controls drawn on their parent lie below every windowed one.
+    // Without controls there is nothing to place or order (most buttons and edits).
+    if (!win || !m_widget || win->ControlCount() == 0) return;
+    realizeControls(*win);
+    // Controls drawn on their parent lie below every windowed one, each kind in the
+    // controls' order.
+    std::vector<QWidget*> order;
     for (bool windowed : {false, true})
         for (int i = 0; i < win->ControlCount(); ++i) {
             TControl* c = win->Controls(i);
-            if ((dynamicAs<TWinControl>(c) != nullptr) != windowed) continue;
-            if (ControlPeer* p = of(c); p && p->m_widget) p->m_widget->raise();
+            if (isWindowed(*c) != windowed) continue;
+            if (ControlPeer* p = of(c); p && p->m_widget) order.push_back(p->m_widget);
         }
+    stack(clientWidget(), order);
     realign();
     applyTabOrder();
 }
@@ -219,17 +295,22 @@ QFont ControlPeer::effectiveFont() const
     return toQFont(*source->Font());
 }
 
-void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text)
+void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text) const
 {
     if (background.isValid()) {
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Button, background);
     }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+}
+
+void ControlPeer::applyPalette(const QPalette& palette, const QColor& background)
+{
     // A control of its parent's colour lets the parent's background show through: Qt
     // paints thousands of opaque siblings much more slowly.
     const ControlPeer* parent = of(m_control.Parent());
     m_widget->setAutoFillBackground(background.isValid() && (!parent || parent->backgroundColor() != background));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+    setShownPalette(m_widget, palette);
 }
 
 void ControlPeer::applyFont()
@@ -254,15 +335,38 @@ void ControlPeer::applyFontTree()
             if (ControlPeer* p = of(win->Controls(i)); p && win->Controls(i)->ParentFont()) p->applyFontTree();
 }
 
+QPalette ControlPeer::paletteOf(const QColor& background, const QColor& text) const
+{
+    struct Made {
+        std::type_index kind;
+        qint64 system;
+        QRgb background, text;
+        bool hasBackground;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const QPalette system = QApplication::palette();
+    const std::type_index kind(typeid(*this));
+    const QRgb bg = background.isValid() ? background.rgba() : 0;
+    for (const Made& m : made)
+        if (m.kind == kind && m.system == system.cacheKey() && m.hasBackground == background.isValid()
+            && m.background == bg && m.text == text.rgba())
+            return m.palette;
+    if (made.size() >= 16) made.clear();
+    QPalette palette = system;
+    applyColors(palette, background, text);
+    made.push_back({kind, system.cacheKey(), bg, text.rgba(), background.isValid(), palette});
+    return palette;
+}
+
 void ControlPeer::applyPaletteTree()
 {
-    QPalette palette = QApplication::palette();
     const TControl* fontSource = &m_control;
     while (fontSource->Parent() && fontSource->ParentFont()) fontSource = fontSource->Parent();
-    QColor text = toQColor(fontSource->Font()->Color(), palette);
-    if (!text.isValid()) text = palette.color(QPalette::WindowText);
-    applyColors(palette, backgroundColor(), text);
-    m_widget->setPalette(palette);
+    QColor text = toQColor(fontSource->Font()->Color(), QApplication::palette());
+    if (!text.isValid()) text = QApplication::palette().color(QPalette::WindowText);
+    const QColor background = shownBackground();
+    applyPalette(paletteOf(background, text), background);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyPaletteTree();
@@ -270,9 +374,14 @@ void ControlPeer::applyPaletteTree()
 
 void ControlPeer::applyHintTree()
 {
+    // A control without a hint shows none, whoever decides whether hints show.
+    const String hint = m_control.Hint();
     const TControl* source = &m_control;
-    while (source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint()) source = source->Parent();
-    m_widget->setToolTip(source->ShowHint() ? shortHint(toQString(m_control.Hint())) : QString());
+    while (!hint.empty() && source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint())
+        source = source->Parent();
+    // Set only when it changes: each setting is an event for the widget.
+    const QString tip = !hint.empty() && source->ShowHint() ? shortHint(toQString(hint)) : QString();
+    if (tip != m_widget->toolTip()) m_widget->setToolTip(tip);
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyHintTree();
@@ -281,21 +390,19 @@ void ControlPeer::applyHintTree()
 void ControlPeer::applyCursor()
 {
     if (const auto shape = toCursorShape(m_control.Cursor())) m_widget->setCursor(*shape);
-    else m_widget->unsetCursor();
+    else if (m_widget->testAttribute(Qt::WA_SetCursor)) m_widget->unsetCursor(); // else it has none to unset
 }
 
 void ControlPeer::applyTabOrder()
 {
     auto* win = dynamicAs<TWinControl>(&m_control);
     if (!win) return;
-    std::vector<TControl*> order;
+    // Each control's TabOrder read once, not at each comparison.
+    std::vector<std::pair<std::int64_t, QWidget*>> order;
     for (int i = 0; i < win->ControlCount(); ++i)
-        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
-        return a->ordValue("TabOrder") < b->ordValue("TabOrder");
-    });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(of(order[i - 1])->widget(), of(order[i])->widget());
+        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->ordValue("TabOrder"), of(c)->widget());
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 bool ControlPeer::applyOwn(std::string_view name)

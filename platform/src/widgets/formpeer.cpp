@@ -171,12 +171,13 @@ protected:
         updateClientSize();
     }
     void applyText() override { m_window->setWindowTitle(toQString(m_form.Caption())); }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    void applyPalette(const QPalette& palette, const QColor& background) override
     {
-        ControlPeer::applyColors(palette, background, text);
-        m_client->setPalette(palette);
+        // From the window down: each may take the palette of the one above it.
+        ControlPeer::applyPalette(palette, background);
+        setShownPalette(m_scroll->viewport(), palette);
+        setShownPalette(m_client, palette);
         m_client->setAutoFillBackground(true);
-        m_scroll->viewport()->setPalette(palette);
     }
     void applyAllOwn() override
     {

@@ -108,22 +108,23 @@ alignedBounds(const TWinControl& parent, QSize client, const std::function<Ancho
     const TPadding* pad = parent.Padding();
     Area area{pad->Left(), pad->Top(), std::max(pad->Left(), client.width() - pad->Right()),
               std::max(pad->Top(), client.height() - pad->Bottom())};
+    // Each control's alignment read once: the groups below go through them all in turn.
+    std::vector<std::pair<TControl*, TAlign>> controls;
+    controls.reserve(static_cast<std::size_t>(parent.ControlCount()));
+    for (int i = 0; i < parent.ControlCount(); ++i) controls.emplace_back(parent.Controls(i), parent.Controls(i)->Align());
     std::vector<TControl*> group;
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         group.clear();
-        for (int i = 0; i < parent.ControlCount(); ++i) {
-            TControl* c = parent.Controls(i);
-            if (c->Visible() && c->Align() == align) group.push_back(c);
-        }
+        for (const auto& [c, a] : controls)
+            if (a == align && c->Visible()) group.push_back(c);
         std::stable_sort(group.begin(), group.end(), [align](const TControl* a, const TControl* b) {
             return alignKey(*a, align) < alignKey(*b, align);
         });
         for (TControl* c : group) result.emplace_back(c, placeAligned(*c, align, area));
     }
     constexpr std::uint32_t leftTop = (1u << akLeft) | (1u << akTop);
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-        TControl* c = parent.Controls(i);
-        if (c->Align() != alNone || c->Anchors() == leftTop) continue;
+    for (const auto& [c, a] : controls) {
+        if (a != alNone || c->Anchors() == leftTop) continue;
         QRect r = anchoredBounds(originOf(*c), client, c->Anchors());
         r.setSize(constrainedSize(*c, r.size()));
         result.emplace_back(c, r);

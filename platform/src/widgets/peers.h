@@ -59,7 +59,19 @@ protected:
     virtual void applyBounds();
     virtual void applyText() {}
     /// Colours into the palette: the background (invalid for none) and the text colour.
-    virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text);
+    /// Depends on nothing else: palettes of the same colours are made once (see
+    /// applyPaletteTree).
+    virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text) const;
+    /// The background that the control shows: its colour or its parent's; invalid for
+    /// none.
+    virtual QColor shownBackground() const { return backgroundColor(); }
+    /// Gives the widget the palette and has it fill its background with `background`,
+    /// or not.
+    virtual void applyPalette(const QPalette& palette, const QColor& background);
+    /// The system palette with the colours that applyColors puts in: made once for each
+    /// kind of peer and colours, then shared, as thousands of controls mostly have the
+    /// same.
+    QPalette paletteOf(const QColor& background, const QColor& text) const;
     virtual void applyFont();
     /// A property of the control's own class; false when it is none that this peer shows.
     virtual bool applyOwn(std::string_view name);
@@ -96,6 +108,16 @@ protected:
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
 ControlPeer* realize(platform::TControl& control);
 
+/// Makes the peers of the parent's controls that have none; nothing while the parent
+/// has no peer itself.
+void realizeControls(platform::TWinControl& parent);
+
+/// Whether the control has a window of its own (else it is drawn on its parent).
+inline bool isWindowed(const platform::TControl& control)
+{
+    return platform::dynamicAs<platform::TWinControl>(&control) != nullptr;
+}
+
 /// A widget class that reports to its peer.
 template <class W>
 class Peered : public W {
@@ -120,6 +142,11 @@ protected:
 QImage imageListImage(platform::TCustomImageList& list, int index);
 /// Shows the images of a list whose values changed anew wherever they are shown.
 void imageListChanged(platform::TCustomImageList& list);
+/// Gives the widget the palette; or, where it would show the same colours with the
+/// palette it takes from its parent, lets it take that one. The style keeps what it has
+/// painted by palette, and Qt hands each widget under one with a palette of its own a
+/// palette of its own too: each of thousands of controls would be painted afresh.
+void setShownPalette(QWidget* widget, const QPalette& palette);
 
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);

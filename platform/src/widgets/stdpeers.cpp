@@ -86,11 +86,12 @@ protected:
         const QString text = withCase(toQString(m_control.strValue("Text")));
         if (m_edit->text() != text) m_edit->setText(text);
     }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    void applyColors(QPalette& palette, const QColor& background, const QColor& text) const override
     {
         if (background.isValid()) palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, text);
     }
+    void applyPalette(const QPalette& palette, const QColor&) override { setShownPalette(m_widget, palette); }
     void applyAllOwn() override
     {
         for (auto name : {"MaxLength", "PasswordChar", "ReadOnly", "Alignment", "NumbersOnly", "TextHint", "BorderStyle"})
@@ -100,7 +101,8 @@ protected:
     {
         if (name == "MaxLength") {
             const auto max = m_control.ordValue("MaxLength");
-            m_edit->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
+            const int length = max > 0 ? static_cast<int>(max) : 32767;
+            if (m_edit->maxLength() != length) m_edit->setMaxLength(length); // it goes over the text
         } else if (name == "PasswordChar") {
             const auto ch = static_cast<char16_t>(m_control.ordValue("PasswordChar"));
             m_edit->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
@@ -176,10 +178,9 @@ protected:
         ControlPeer::applyFont();
         autoSize();
     }
-    void applyColors(QPalette& palette, const QColor& background, const QColor& text) override
+    QColor shownBackground() const override
     {
-        const bool transparent = m_control.ordValue("Transparent") != 0;
-        ControlPeer::applyColors(palette, transparent ? QColor() : background, text);
+        return m_control.ordValue("Transparent") != 0 ? QColor() : ControlPeer::shownBackground();
     }
     void applyAllOwn() override
     {
@@ -211,26 +212,60 @@ private:
     void autoSize()
     {
         if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
-        const QFontMetrics metrics(m_label->font());
-        const QString text = m_label->text();
-        int width = m_control.Width();
-        int height = 0;
-        if (m_control.ordValue("WordWrap") != 0) {
-            height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
-        } else {
-            width = 0;
-            const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-            height = metrics.height() * static_cast<int>(lines.size());
-        }
-        height = std::max(height, metrics.height());
+        const bool wrap = m_control.ordValue("WordWrap") != 0;
+        const QSize size = textSize(wrap, m_control.Width());
         int left = m_control.Left();
         // A right-justified label keeps its right edge.
-        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - width;
-        m_control.SetBounds(left, m_control.Top(), width, height);
+        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - size.width();
+        m_control.SetBounds(left, m_control.Top(), size.width(), size.height());
+    }
+
+    /// The size of the label's text in its font: one line per line of the text, as wide
+    /// as the widest; or, wrapping, `width` and the height of the text at that width. The
+    /// last size is kept: a label is sized for each of its values as it is made, mostly
+    /// for the same text.
+    QSize textSize(bool wrap, int width)
+    {
+        const QFont font = m_label->font();
+        const QString text = m_label->text();
+        if (m_measured && m_measuredWrap == wrap && (!wrap || m_measuredWidth == width) && m_measuredText == text
+            && m_measuredFont == font)
+            return m_measuredSize;
+        const QFontMetrics metrics(font);
+        int height = 0;
+        if (wrap) {
+            height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
+        } else {
+            // The widest line; a line ends at CR LF, CR or LF.
+            width = 0;
+            int lines = 1;
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+                width = std::max(width, metrics.horizontalAdvance(text.mid(start, i - start)));
+                if (i == text.size()) break;
+                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+                ++lines;
+                start = i + 1;
+            }
+            height = metrics.height() * lines;
+        }
+        m_measured = true;
+        m_measuredWrap = wrap;
+        m_measuredWidth = width;
+        m_measuredText = text;
+        m_measuredFont = font;
+        m_measuredSize = QSize(width, std::max(height, metrics.height()));
+        return m_measuredSize;
     }
 
     Peered<QLabel>* m_label;
+    bool m_measured = false;
+    bool m_measuredWrap = false;
+    int m_measuredWidth = 0;
+    QString m_measuredText;
+    QFont m_measuredFont;
+    QSize m_measuredSize;
 };
 
 // --- Scroll bar -----------------------------------------------------------------------
@@ -377,30 +412,64 @@ private:
 std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
 std::unique_ptr<ControlPeer> makePlaceholderPeer(TPlaceholder& placeholder, QWidget* home);
 
-ControlPeer* realize(TControl& control)
+namespace {
+
+/// A new peer of the control, its widget made inside `home` (a window when null): made
+/// inside the parent's client widget at once, since moving a widget into a window later
+/// walks the window's whole focus chain.
+std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
 {
-    if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
-    // Made inside the parent's client widget at once: moving a widget into a window later
-    // walks the window's whole focus chain.
-    const ControlPeer* parentPeer = ControlPeer::of(control.Parent());
-    QWidget* home = parentPeer ? parentPeer->clientWidget() : nullptr;
-    std::unique_ptr<ControlPeer> peer;
-    if (auto* form = dynamicAs<TCustomForm>(&control)) peer = makeFormPeer(*form);
-    else if (dynamicAs<TCustomButton>(&control)) peer = std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
-    else if (dynamicAs<TCustomEdit>(&control)) peer = std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
-    else if (dynamicAs<TCustomLabel>(&control)) peer = std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
-    else if (dynamicAs<TScrollBar>(&control)) peer = std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
-    else if (dynamicAs<TImage>(&control)) peer = std::make_unique<ImagePeer>(control, new ImageWidget(home));
-    else if (auto* placeholder = dynamicAs<TPlaceholder>(&control)) peer = makePlaceholderPeer(*placeholder, home);
-    else {
-        auto* widget = new Peered<QWidget>(home);
-        peer = std::make_unique<ControlPeer>(control, widget);
-        widget->peer = peer.get();
-    }
+    if (auto* form = dynamicAs<TCustomForm>(&control)) return makeFormPeer(*form);
+    if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
+    if (dynamicAs<TCustomEdit>(&control)) return std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
+    if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
+    if (dynamicAs<TScrollBar>(&control)) return std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
+    if (dynamicAs<TImage>(&control)) return std::make_unique<ImagePeer>(control, new ImageWidget(home));
+    if (auto* placeholder = dynamicAs<TPlaceholder>(&control)) return makePlaceholderPeer(*placeholder, home);
+    auto* widget = new Peered<QWidget>(home);
+    auto peer = std::make_unique<ControlPeer>(control, widget);
+    widget->peer = peer.get();
+    return peer;
+}
+
+/// Gives the control its peer, which then takes the control's values.
+ControlPeer* install(TControl& control, std::unique_ptr<ControlPeer> peer)
+{
     ControlPeer* raw = peer.get();
     control.setPeer(std::move(peer));
     raw->attach();
     return raw;
+}
+
+} // namespace
+
+ControlPeer* realize(TControl& control)
+{
+    if (ControlPeer* peer = ControlPeer::of(&control)) return peer;
+    const ControlPeer* parentPeer = ControlPeer::of(control.Parent());
+    return install(control, makePeer(control, parentPeer ? parentPeer->clientWidget() : nullptr));
+}
+
+void realizeControls(TWinControl& parent)
+{
+    const ControlPeer* parentPeer = ControlPeer::of(&parent);
+    if (!parentPeer) return;
+    // The widgets are made bottom first, in the order in which they are stacked: the
+    // controls drawn on their parent below the windowed ones, each kind in the controls'
+    // order. Stacking them afterwards would move each past all of its siblings.
+    const int count = parent.ControlCount();
+    std::vector<std::unique_ptr<ControlPeer>> made(static_cast<std::size_t>(count));
+    for (bool windowed : {false, true})
+        for (int i = 0; i < count; ++i) {
+            TControl& control = *parent.Controls(i);
+            if (isWindowed(control) == windowed && !ControlPeer::of(&control))
+                made[static_cast<std::size_t>(i)] = makePeer(control, parentPeer->clientWidget());
+        }
+    // The peers take their values in the controls' order, each finding the peers of the
+    // controls before it only, as when they are made one by one.
+    for (int i = 0; i < count && i < parent.ControlCount(); ++i)
+        if (auto& peer = made[static_cast<std::size_t>(i)]; peer && !ControlPeer::of(parent.Controls(i)))
+            install(*parent.Controls(i), std::move(peer));
 }
 
 QWidget* widgetOf(const TControl& control)

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/core/typinfo.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -84,6 +85,8 @@ private:
     unsigned m_flags;
     mutable std::once_flag m_lookupOnce;
     mutable std::unique_ptr<Lookup> m_lookup;
+    /// m_lookup once it is made: read without the once-flag's cost.
+    mutable std::atomic<const Lookup*> m_lookupReady{nullptr};
 };
 
 /// The record of C++ class T, whose parent class is T::inherited, made on first use. A

@@ -5,11 +5,30 @@
 #include "platform/core/persistent.h"
 #include "platform/rtl/ustring.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+/// Calls fn with each line of Text as SetText takes them: a line ends at CR LF, CR or
+/// LF, a NUL character ends the text, the last line needs no line end. Text may also be
+/// bytes of a code page that keeps those characters as they are.
+template <class Char, class Fn>
+void ForEachLine(std::basic_string_view<Char> Text, Fn&& fn)
+{
+    const std::size_t end = std::min(Text.find(Char('\0')), Text.size());
+    std::size_t pos = 0;
+    while (pos < end) {
+        std::size_t stop = pos;
+        while (stop < end && Text[stop] != Char('\r') && Text[stop] != Char('\n')) ++stop;
+        fn(Text.substr(pos, stop - pos));
+        pos = stop;
+        if (pos < end && Text[pos] == Char('\r')) ++pos;
+        if (pos < end && Text[pos] == Char('\n')) ++pos;
+    }
+}
 
 class TStrings : public TPersistent {
     PLATFORM_CLASS(TPersistent)
@@ -28,8 +47,7 @@ public:
 
     /// Every line followed by CR LF.
     virtual String Text() const;
-    /// Replaces the contents by the lines of Value: a line ends at CR LF, CR or LF, a
-    /// NUL character ends the text, the last line needs no line end.
+    /// Replaces the contents by the lines of Value (see ForEachLine).
     void SetText(std::u16string_view Value);
 
     /// Appends every string of Strings in order, through Add.
