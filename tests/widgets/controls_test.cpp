@@ -264,7 +264,7 @@ end
     EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Window), QColor(255, 255, 0));
 }
 
-TEST_F(Controls, ADisabledControlShowsItsFontColourAsWhenEnabled)
+TEST_F(Controls, ADisabledControlGreysItsTextAndTakesItsFontColourBackWhenEnabled)
 {
     TForm* form = loadShown(R"(object Form1: TForm
   ClientHeight = 100
@@ -283,17 +283,54 @@ TEST_F(Controls, ADisabledControlShowsItsFontColourAsWhenEnabled)
 end
 )");
     const QColor black(0, 0, 0), red(255, 0, 0);
-    EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Disabled, QPalette::WindowText), black);
+    const auto shown = [&](const char16_t* name, QPalette::ColorRole role) {
+        QWidget* w = widget(form, name);
+        return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+    };
+    // What the style gives a widget of that kind when it is disabled.
+    const auto grey = [&](const char16_t* name, QPalette::ColorRole role) {
+        return QApplication::palette(widget(form, name)).color(QPalette::Disabled, role);
+    };
+    EXPECT_EQ(shown(u"Label1", QPalette::WindowText), grey(u"Label1", QPalette::WindowText));
+    EXPECT_NE(shown(u"Label1", QPalette::WindowText), black);
     auto* button = dynamicAs<TControl>(form->FindComponent(u"Button1"));
+    EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
     button->setValue("Enabled", std::int64_t{0});
-    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
+    EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), grey(u"Button1", QPalette::ButtonText));
     button->setValue("Enabled", std::int64_t{1});
-    // Controls in a disabled form too.
+    EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
+    // Controls in a disabled form too, and their own font colours come back with it.
     form->setValue("Enabled", std::int64_t{0});
-    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), black);
-    EXPECT_EQ(widget(form, u"Edit1")->palette().color(QPalette::Disabled, QPalette::Text), red);
+    EXPECT_EQ(shown(u"Edit1", QPalette::Text), grey(u"Edit1", QPalette::Text));
+    EXPECT_NE(shown(u"Edit1", QPalette::Text), red);
     form->setValue("Enabled", std::int64_t{1});
-    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::Active, QPalette::ButtonText), black);
+    EXPECT_EQ(shown(u"Edit1", QPalette::Text), red);
+    EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
+}
+
+TEST_F(Controls, ALabelGivesTheFocusToAControlThatComesAfterIt)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  object Label1: TLabel
+    Caption = '&Name'
+    FocusControl = Edit1
+  end
+  object Label2: TLabel
+    Caption = '&Plain'
+  end
+  object Edit1: TEdit
+    Top = 20
+  end
+end
+)");
+    auto* label = widget<QLabel>(form, u"Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), widget(form, u"Edit1"));
+    EXPECT_EQ(label->text(), "&Name"); // Qt underlines N and moves the focus on Alt+N
+    // Without a focus control the mark is taken out, as nothing answers the key.
+    EXPECT_EQ(widget<QLabel>(form, u"Label2")->text(), "Plain");
 }
 
 TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)

@@ -12,6 +12,7 @@ inline constexpr TPropInfo PlaceholderProperties[] = {
     rows::Align,
     rows::Anchors,
     rows::Caption,
+    rows::Enabled,
     rows::VisibleTrue,
 };
 

@@ -295,13 +295,20 @@ QFont ControlPeer::effectiveFont() const
     return toQFont(*source->Font());
 }
 
+void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color)
+{
+    // A disabled control greys its text whatever its font's colour: the disabled group
+    // keeps the style's.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, color);
+}
+
 void ControlPeer::applyColors(QPalette& palette, const QColor& background, const QColor& text) const
 {
     if (background.isValid()) {
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Button, background);
     }
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) setEnabledColor(palette, role, text);
 }
 
 void ControlPeer::applyPalette(const QPalette& palette, const QColor& background)

@@ -347,9 +347,15 @@ QWidget* realizeForm(TCustomForm& form)
 {
     if (!form.peer()) {
         realize(form);
-        for (int i = 0; i < form.ComponentCount(); ++i)
-            if (auto* timer = dynamicAs<TTimer>(form.Components(i)); timer && !timer->peer())
+        for (int i = 0; i < form.ComponentCount(); ++i) {
+            TComponent* component = form.Components(i);
+            if (auto* timer = dynamicAs<TTimer>(component); timer && !timer->peer())
                 timer->setPeer(std::make_unique<TimerPeer>(*timer));
+            // A label usually comes before the control it gives the focus to, whose widget
+            // did not exist yet when the label's was made: it is linked now.
+            if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->objValue("FocusControl"))
+                label->peer()->propertyChanged("FocusControl");
+        }
     }
     return widgetOf(form);
 }

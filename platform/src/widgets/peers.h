@@ -148,6 +148,9 @@ void imageListChanged(platform::TCustomImageList& list);
 /// palette of its own too: each of thousands of controls would be painted afresh.
 void setShownPalette(QWidget* widget, const QPalette& palette);
 
+/// Sets the colour of a role for an enabled widget; a disabled one keeps the style's.
+void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
+
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);
 

@@ -89,7 +89,7 @@ protected:
     void applyColors(QPalette& palette, const QColor& background, const QColor& text) const override
     {
         if (background.isValid()) palette.setColor(QPalette::Base, background);
-        palette.setColor(QPalette::Text, text);
+        setEnabledColor(palette, QPalette::Text, text);
     }
     void applyPalette(const QPalette& palette, const QColor&) override { setShownPalette(m_widget, palette); }
     void applyAllOwn() override

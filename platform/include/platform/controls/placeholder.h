@@ -9,8 +9,8 @@ namespace platform {
 /// Holds the place of a record whose class is not carried: a container of the record's
 /// place and size, which shows the record's name and class and holds the components of
 /// the records nested in it. It publishes only the properties that place a control
-/// (`Left`, `Top`, `Width`, `Height`, `Align`, `Anchors`, `Visible`, `Caption` and those
-/// of every control); a reader skips the record's others.
+/// (`Left`, `Top`, `Width`, `Height`, `Align`, `Anchors`, `Visible`, `Enabled`, `Caption`
+/// and those of every control); a reader skips the record's others.
 class TPlaceholder : public TWinControl {
     PLATFORM_CLASS(TWinControl)
 public:
