@@ -66,7 +66,7 @@ void TComponent::SetName(const String& NewName)
         if (!IsValidIdent(NewName))
             throw EComponentError(formfile::formatMessage(msg::InvalidName, {toUtf8(NewName)}));
         if (m_owner) {
-            const auto [first, last] = m_owner->m_names.equal_range(UpperCase(NewName));
+            const auto [first, last] = m_owner->m_names.equal_range(std::u16string_view(NewName));
             for (auto it = first; it != last; ++it)
                 if (it->second != this)
                     throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
@@ -104,7 +104,7 @@ void TComponent::SetComponentIndex(int Value)
 TComponent* TComponent::FindComponent(std::u16string_view AName) const
 {
     if (AName.empty()) return nullptr;
-    const auto [first, last] = m_names.equal_range(UpperCase(AName));
+    const auto [first, last] = m_names.equal_range(AName);
     if (first == last) return nullptr;
     if (std::next(first) == last) return first->second;
     // Several bear the name (InsertComponent makes no name test): the first listed.
@@ -194,15 +194,29 @@ void TComponent::addListener(TComponent* AComponent)
     listenToNotifications();
 }
 
+std::size_t TComponent::NameHash::operator()(std::u16string_view name) const noexcept
+{
+    // FNV-1a over the code units with bit 5 set: the two cases of an ASCII letter hash
+    // alike (so do some other pairs, which only share a hash).
+    std::size_t hash = 14695981039346656037ull;
+    for (char16_t c : name) hash = (hash ^ static_cast<std::size_t>(c | 0x20)) * 1099511628211ull;
+    return hash;
+}
+
+bool TComponent::NameEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept
+{
+    return a == b || SameText(a, b);
+}
+
 void TComponent::fileName(TComponent* AComponent)
 {
-    if (!AComponent->m_name.empty()) m_names.emplace(UpperCase(AComponent->m_name), AComponent);
+    if (!AComponent->m_name.empty()) m_names.emplace(AComponent->m_name, AComponent);
 }
 
 void TComponent::unfileName(TComponent* AComponent)
 {
     if (AComponent->m_name.empty()) return;
-    const auto [first, last] = m_names.equal_range(UpperCase(AComponent->m_name));
+    const auto [first, last] = m_names.equal_range(std::u16string_view(AComponent->m_name));
     for (auto it = first; it != last; ++it)
         if (it->second == AComponent) {
             m_names.erase(it);
