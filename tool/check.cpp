@@ -37,16 +37,6 @@ struct Outcome {
     std::optional<formfile::ErrorPlace> place;
 };
 
-std::string joined(const std::vector<std::string>& names)
-{
-    std::string out;
-    for (const std::string& name : names) {
-        if (!out.empty()) out += '.';
-        out += name;
-    }
-    return out;
-}
-
 Outcome check(const std::string& path)
 {
     Outcome outcome;
@@ -85,7 +75,7 @@ void printText(const Outcome& o)
     std::cout << o.message;
     if (o.place) {
         std::cout << " [";
-        if (!o.place->objectPath.empty()) std::cout << "object " << joined(o.place->objectPath) << ", ";
+        if (!o.place->objectPath.empty()) std::cout << "object " << o.place->objectText() << ", ";
         if (!o.place->propertyPath.empty()) std::cout << "property " << o.place->propertyPath << ", ";
         std::cout << "offset " << o.place->offset << "]";
     }
@@ -124,7 +114,7 @@ void printJson(const Outcome& o)
         std::cout << ",\"class\":" << (o.className.empty() ? "null" : jsonString(o.className))
                   << ",\"message\":" << jsonString(o.message);
         if (o.place) {
-            std::cout << ",\"object\":" << jsonString(joined(o.place->objectPath))
+            std::cout << ",\"object\":" << jsonString(o.place->objectText())
                       << ",\"property\":" << jsonString(o.place->propertyPath) << ",\"offset\":" << o.place->offset;
         }
     }

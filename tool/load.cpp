@@ -4,16 +4,12 @@
 
 #include "commands.h"
 #include "io.h"
+#include "skinform.h"
 
 #include "platform/core/collection.h"
 #include "platform/core/component.h"
-#include "platform/forms/application.h"
 #include "platform/forms/forms.h"
-#include "platform/rtl/files.h"
 #include "platform/rtl/ustring.h"
-#include "program/ombrelu.h"
-
-#include "formfile/exception.h"
 
 #include <iostream>
 #include <string>
@@ -135,19 +131,8 @@ int runLoad(const Args& args)
         else positional.push_back(word);
     }
     if (positional.size() != 1) throw UsageError{"expects one skin file"};
-    const String path = fromUtf8(positional[0]);
-    // The loader is silent about a missing file; the tool is not.
-    if (!FileExists(path)) {
-        std::cerr << "tarnwick-tool load: " << positional[0] << ": no such file\n";
-        return 1;
-    }
-    TForm* form = Application()->CreateForm<TForm>();
-    try {
-        OmbrelU::LoadComponentFromBinFile(form, path);
-    } catch (const formfile::Exception& e) {
-        std::cerr << e.className() << ": " << e.message() << "\n";
-        return 1;
-    }
+    const TForm* form = loadSkinForm("load", positional[0]);
+    if (!form) return 1;
     printComponent(*form, props);
     for (int i = 0; i < form->ComponentCount(); ++i) printComponent(*form->Components(i), props);
     return 0;

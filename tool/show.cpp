@@ -4,17 +4,15 @@
 
 #include "commands.h"
 #include "io.h"
+#include "skinform.h"
 
 #include "platform/controls/placeholder.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
-#include "platform/rtl/files.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/widgets.h"
-#include "program/ombrelu.h"
 #include "program/tarnwick.h"
 
-#include "formfile/exception.h"
 
 #include <QImage>
 
@@ -33,25 +31,14 @@ TComponent* makePlaceholder(void*, TComponent* owner, const std::string& classNa
     return new TPlaceholder(owner, fromUtf8(className));
 }
 
-/// The skin's form, loaded as the program loads it (its buttons bound as the program
-/// binds them), or with the liberties of a preview; null after the error was reported.
+/// The skin's form, loaded as the program loads it and its buttons bound as the program
+/// binds them, or with the liberties of a preview; null after the error was reported.
 TForm* loadSkin(const char* command, const std::string& file, bool lenient)
 {
-    const String path = fromUtf8(file);
-    // The loader is silent about a missing file; the tool is not.
-    if (!FileExists(path)) {
-        std::cerr << "tarnwick-tool " << command << ": " << file << ": no such file\n";
-        return nullptr;
-    }
-    TForm* form = Application()->CreateForm<TForm>();
-    try {
-        if (lenient) OmbrelU::LoadComponentFromBinFile(form, path, ReadLiberties{reportLiberty, nullptr, makePlaceholder});
-        else OmbrelU::LoadComponentFromBinFile(form, path);
+    TForm* form = loadSkinForm(command, file, lenient ? ReadLiberties{reportLiberty, nullptr, makePlaceholder} : ReadLiberties{});
+    if (form) {
         Tarnwick::BindClick(form, u"Button1");
         Tarnwick::BindClick(form, u"Button2");
-    } catch (const formfile::Exception& e) {
-        std::cerr << e.className() << ": " << e.message() << "\n";
-        return nullptr;
     }
     return form;
 }

@@ -21,6 +21,17 @@ struct ErrorPlace {
     /// Offset in the file of the failing property record, or else of the failing object
     /// record or value.
     std::size_t offset = 0;
+
+    /// The object path as the designer writes it: "Form1.Panel1.Button1".
+    std::string objectText() const
+    {
+        std::string text;
+        for (const std::string& name : objectPath) {
+            if (!text.empty()) text += '.';
+            text += name;
+        }
+        return text;
+    }
 };
 
 /// Base of every error the system raises. Carries the exact message text (UTF-8),

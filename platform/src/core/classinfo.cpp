@@ -3,49 +3,18 @@
 #include "platform/core/component.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
+#include "platform/rtl/strutils.h"
 
-#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace platform {
 
-namespace {
-
-constexpr char asciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Property names hashed and compared with ASCII letter case ignored, so that a name is
-// looked up as it is given, without an upper-case copy. Setting bit 5 folds the letters'
-// cases together (and some other characters with them, which only makes them share a
-// hash); a name is mostly given as the table writes it, so the exact comparison comes
-// first.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept
-    {
-        std::size_t hash = 14695981039346656037ull; // FNV-1a
-        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c | 0x20)) * 1099511628211ull;
-        return hash;
-    }
-};
-
-struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept
-    {
-        return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                                            return asciiUpper(x) == asciiUpper(y);
-                                        }));
-    }
-};
-
-} // namespace
-
 // The whole published set of a class, made once on first use.
 struct ClassInfo::Lookup {
     std::vector<const TPropInfo*> rows;
-    std::unordered_map<std::string, const TPropInfo*, NameHash, NameEqual> byName;
+    std::unordered_map<std::string, const TPropInfo*, AsciiCaseHash, AsciiCaseEqual> byName;
 };
 
 ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,

@@ -194,20 +194,6 @@ void TComponent::addListener(TComponent* AComponent)
     listenToNotifications();
 }
 
-std::size_t TComponent::NameHash::operator()(std::u16string_view name) const noexcept
-{
-    // FNV-1a over the code units with bit 5 set: the two cases of an ASCII letter hash
-    // alike (so do some other pairs, which only share a hash).
-    std::size_t hash = 14695981039346656037ull;
-    for (char16_t c : name) hash = (hash ^ static_cast<std::size_t>(c | 0x20)) * 1099511628211ull;
-    return hash;
-}
-
-bool TComponent::NameEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept
-{
-    return a == b || SameText(a, b);
-}
-
 void TComponent::fileName(TComponent* AComponent)
 {
     if (!AComponent->m_name.empty()) m_names.emplace(AComponent->m_name, AComponent);

@@ -101,17 +101,11 @@ void forgetPendingReferences(const TComponent* component)
 
 } // namespace
 
-/// Where a read failed, as the reader knows it while reading.
-struct ReadPlace {
-    std::vector<String> objectPath;
-    std::string propertyPath;
-    std::size_t offset = 0;
-};
-
 struct TFormReader::Impl {
     TReader in;
     const ReadLiberties& liberties;
-    ReadPlace place;
+    /// The records open now, down to the one being read, and where a failure was noted.
+    formfile::ErrorPlace place;
     TComponent* root = nullptr;
     std::vector<TComponent*> finished;  ///< components in the order their records ended
     std::vector<PendingReference> references;
@@ -138,8 +132,7 @@ struct TFormReader::Impl {
     /// is left out of the path.
     formfile::ErrorPlace errorPlace() const
     {
-        formfile::ErrorPlace out{{}, place.propertyPath, place.offset};
-        for (const String& name : place.objectPath) out.objectPath.push_back(toUtf8(name));
+        formfile::ErrorPlace out = place;
         if (!out.objectPath.empty() && out.objectPath.back().empty()) out.objectPath.pop_back();
         return out;
     }
@@ -160,10 +153,9 @@ struct TFormReader::Impl {
         try {
             in.ReadPrefix();
             in.ReadStr(); // the root keeps its own class
-            const String name = fromUtf8(in.ReadStr());
-            place.objectPath.push_back(name);
+            place.objectPath.push_back(in.ReadStr());
             Root->setLoading();
-            nameRoot(name);
+            nameRoot(fromUtf8(place.objectPath.back()));
         } catch (...) {
             notePlace(recordStart, {});
             throw;
@@ -172,12 +164,19 @@ struct TFormReader::Impl {
         readChildren(*Root);
     }
 
-    void nameRoot(const String& name)
+    /// The name itself when it is not taken, else the first of name_1, name_2, ... that
+    /// is not.
+    template <class Taken>
+    static String firstFreeName(const String& name, Taken taken)
     {
-        const auto taken = [](const String& candidate) { return formOrDataModuleNamed(candidate) != nullptr; };
         String candidate = name;
         for (int k = 1; taken(candidate); ++k) candidate = name + u"_" + fromUtf8(std::to_string(k));
-        root->SetName(candidate);
+        return candidate;
+    }
+
+    void nameRoot(const String& name)
+    {
+        root->SetName(firstFreeName(name, [](const String& candidate) { return formOrDataModuleNamed(candidate) != nullptr; }));
     }
 
     // Object records ------------------------------------------------------------------
@@ -201,8 +200,8 @@ struct TFormReader::Impl {
         try {
             const formfile::Prefix prefix = in.ReadPrefix();
             const std::string className = in.ReadStr();
-            const String name = fromUtf8(in.ReadStr());
-            place.objectPath.back() = name;
+            place.objectPath.back() = in.ReadStr();
+            const String name = fromUtf8(place.objectPath.back());
             const ClassInfo* cls = GetClass(fromUtf8(className));
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
                 if (!liberties.makeStandIn)
@@ -239,28 +238,17 @@ struct TFormReader::Impl {
         place.objectPath.pop_back();
     }
 
-    /// The name itself when no component of the root has it yet; else the first of
-    /// name_1, name_2, ... that is free (the records of inline frames repeat the frame's
-    /// names, which the frame owns, not the root).
+    /// A name that no component of the root has yet (the records of inline frames
+    /// repeat the frame's names, which the frame owns, not the root).
     String freeName(const String& name) const
     {
-        if (name.empty() || !root->FindComponent(name)) return name;
-        String candidate;
-        for (int k = 1; candidate.empty() || root->FindComponent(candidate); ++k)
-            candidate = name + u"_" + fromUtf8(std::to_string(k));
-        report(pathText() + ": the name is taken; read as " + toUtf8(candidate));
-        return candidate;
+        if (name.empty()) return name;
+        const String free = firstFreeName(name, [this](const String& candidate) { return root->FindComponent(candidate) != nullptr; });
+        if (free != name) report(pathText() + ": the name is taken; read as " + toUtf8(free));
+        return free;
     }
 
-    std::string pathText() const
-    {
-        std::string text;
-        for (const String& name : place.objectPath) {
-            if (!text.empty()) text += '.';
-            text += toUtf8(name);
-        }
-        return text;
-    }
+    std::string pathText() const { return place.objectText(); }
 
     // Property records ----------------------------------------------------------------
 

@@ -120,20 +120,6 @@ String TStringList::Get(int Index) const
     return m_items[static_cast<std::size_t>(Index)];
 }
 
-String TStringList::Text() const
-{
-    // Sized once: a skin's rendering makes texts of many thousands of lines.
-    std::size_t length = 0;
-    for (const String& item : m_items) length += item.size() + 2;
-    String text;
-    text.reserve(length);
-    for (const String& item : m_items) {
-        text += item;
-        text += u"\r\n";
-    }
-    return text;
-}
-
 int TStringList::Add(const String& S)
 {
     int index = Count();

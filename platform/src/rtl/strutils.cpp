@@ -1,7 +1,11 @@
 #include "platform/rtl/strutils.h"
 
+#include "formfile/textcodec.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
+
+#include <type_traits>
 
 namespace platform {
 
@@ -10,6 +14,16 @@ namespace {
 constexpr char16_t asciiUpper(char16_t c) noexcept
 {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+// FNV-1a over the code units with bit 5 set: the two cases of an ASCII letter hash
+// alike (so do some other pairs, which only share a hash).
+template <class Char>
+std::size_t foldedHash(std::basic_string_view<Char> name) noexcept
+{
+    std::size_t hash = 14695981039346656037ull;
+    for (Char c : name) hash = (hash ^ (static_cast<std::size_t>(static_cast<std::make_unsigned_t<Char>>(c)) | 0x20)) * 1099511628211ull;
+    return hash;
 }
 
 bool isIdentStart(UChar32 c) { return c == U'_' || u_isalpha(c); }
@@ -30,6 +44,19 @@ bool SameText(std::u16string_view S1, std::u16string_view S2) noexcept
     for (std::size_t i = 0; i < S1.size(); ++i)
         if (asciiUpper(S1[i]) != asciiUpper(S2[i])) return false;
     return true;
+}
+
+std::size_t AsciiCaseHash::operator()(std::string_view name) const noexcept { return foldedHash(name); }
+std::size_t AsciiCaseHash::operator()(std::u16string_view name) const noexcept { return foldedHash(name); }
+
+// A name is mostly given as it is filed: the exact comparison comes first.
+bool AsciiCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return a == b || formfile::equalsIgnoringAsciiCase(a, b);
+}
+bool AsciiCaseEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept
+{
+    return a == b || SameText(a, b);
 }
 
 std::size_t Pos(std::u16string_view SubStr, std::u16string_view S) noexcept

@@ -9,6 +9,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/persistent.h"
+#include "platform/rtl/strutils.h"
 #include "platform/rtl/ustring.h"
 
 #include <cstdint>
@@ -146,18 +147,8 @@ private:
     std::vector<TComponent*> m_components;
     /// Owned components that want notices, in list order of their joining.
     std::vector<TComponent*> m_listeners;
-    /// Component names hashed and compared with ASCII letter case ignored, as given:
-    /// no upper-case copy for each look-up.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view name) const noexcept;
-    };
-    struct NameEqual {
-        using is_transparent = void;
-        bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
-    };
-    /// Owned components by name.
-    std::unordered_multimap<String, TComponent*, NameHash, NameEqual> m_names;
+    /// Owned components by name, looked up as given with ASCII letter case ignored.
+    std::unordered_multimap<String, TComponent*, AsciiCaseHash, AsciiCaseEqual> m_names;
     std::uint32_t m_state = 0;
     std::int32_t m_designInfo = 0;
     bool m_listening = false;

@@ -46,7 +46,7 @@ public:
     virtual int IndexOf(std::u16string_view S) const;
 
     /// Every line followed by CR LF.
-    virtual String Text() const;
+    String Text() const;
     /// Replaces the contents by the lines of Value (see ForEachLine).
     void SetText(std::u16string_view Value);
 
@@ -84,7 +84,6 @@ public:
 
     int Count() const override { return static_cast<int>(m_items.size()); }
     String Get(int Index) const override;
-    String Text() const override;
     /// Unsorted: appends. Sorted: inserts where binary search finds the place; with an
     /// equal string present, dupIgnore returns its index and adds nothing, dupError
     /// fails with EStringListError "String list does not allow duplicates".

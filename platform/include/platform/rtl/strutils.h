@@ -14,6 +14,19 @@ String UpperCase(std::u16string_view S);
 /// True when the strings are equal with ASCII letters folded to one case.
 bool SameText(std::u16string_view S1, std::u16string_view S2) noexcept;
 
+/// Hash and equality of names with the case of ASCII letters ignored, for unordered
+/// containers that look names up as they are given, without an upper-case copy.
+struct AsciiCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept;
+    std::size_t operator()(std::u16string_view name) const noexcept;
+};
+struct AsciiCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+};
+
 /// The position, counted from 1, of the first occurrence of SubStr in S; 0 when it is
 /// absent or empty.
 std::size_t Pos(std::u16string_view SubStr, std::u16string_view S) noexcept;

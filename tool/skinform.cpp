@@ -1,0 +1,33 @@
+#include "skinform.h"
+
+#include "platform/forms/application.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/ustring.h"
+#include "program/ombrelu.h"
+
+#include "formfile/exception.h"
+
+#include <iostream>
+
+namespace tool {
+
+using namespace platform;
+
+TForm* loadSkinForm(const char* command, const std::string& file, const ReadLiberties& liberties)
+{
+    const String path = fromUtf8(file);
+    if (!FileExists(path)) {
+        std::cerr << "tarnwick-tool " << command << ": " << file << ": no such file\n";
+        return nullptr;
+    }
+    TForm* form = Application()->CreateForm<TForm>();
+    try {
+        OmbrelU::LoadComponentFromBinFile(form, path, liberties);
+    } catch (const formfile::Exception& e) {
+        std::cerr << e.className() << ": " << e.message() << "\n";
+        return nullptr;
+    }
+    return form;
+}
+
+} // namespace tool
