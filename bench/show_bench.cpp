@@ -8,9 +8,9 @@
 #include "showskin.h"
 
 #include "platform/forms/application.h"
-#include "platform/rtl/ustring.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/widgets.h"
+#include "platform/text/ustring.h"
+#include "widgets/application.h"
+#include "widgets/widgets.h"
 #include "program/ombrelu.h"
 
 #include <QImage>

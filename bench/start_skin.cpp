@@ -12,9 +12,9 @@
 
 #include "platform/controls/controls.h"
 #include "platform/forms/application.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/application.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 #include "program/ombrelu.h"
 #include "program/skineventu.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 #include "program/ombrelu.h"
 
 #include "formfile/exception.h"

@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "io.h"
 
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 #include "program/ombrelu.h"
 
 namespace {

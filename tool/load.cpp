@@ -9,7 +9,7 @@
 #include "platform/core/collection.h"
 #include "platform/core/component.h"
 #include "platform/forms/forms.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <iostream>
 #include <string>

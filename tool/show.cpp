@@ -9,8 +9,8 @@
 #include "platform/controls/placeholder.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/application.h"
+#include "widgets/widgets.h"
 #include "program/tarnwick.h"
 
 

@@ -2,7 +2,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/rtl/files.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 #include "program/ombrelu.h"
 
 #include "formfile/exception.h"

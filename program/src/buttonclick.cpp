@@ -6,7 +6,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
 #include "platform/stdctrls/stdctrls.h"
-#include "platform/widgets/dialogs.h"
+#include "widgets/dialogs.h"
 
 namespace SkinEventU {
 

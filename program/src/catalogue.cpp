@@ -1,6 +1,6 @@
 #include "program/catalogue.h"
 
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "program/skineventu.h"
 
 #include <array>

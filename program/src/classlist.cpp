@@ -4,7 +4,7 @@
 
 #include "platform/rtl/objecttext.h"
 #include "platform/rtl/streams.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include "formfile/textcodec.h"
 

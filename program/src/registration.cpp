@@ -5,7 +5,7 @@
 
 #include "platform/core/classregistry.h"
 #include "platform/core/rtti.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 #include "program/catalogue.h"
 
 namespace OmbrelU {

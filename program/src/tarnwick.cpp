@@ -8,9 +8,9 @@
 #include "program/skineventu.h"
 
 #include "platform/forms/application.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/convert.h"
-#include "platform/widgets/dialogs.h"
+#include "widgets/application.h"
+#include "widgets/convert.h"
+#include "widgets/dialogs.h"
 
 #include "tarnwick/installpaths.h"
 

@@ -3,7 +3,7 @@
 #include "formfile/objecttext.h"
 #include "formfile/textcodec.h"
 #include "platform/core/exceptions.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 #include "paths.h"
 #include "skintext.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/classregistry.h"
 #include "platform/core/exceptions.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 #include "paths.h"
 #include "skintext.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/extctrls/extctrls.h"
 #include "platform/stdctrls/stdctrls.h"
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 
 #include <QApplication>
 #include <QFontInfo>

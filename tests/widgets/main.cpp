@@ -1,7 +1,7 @@
 // The widget tests run in one Qt application on the offscreen platform, made before any
 // test, as the program makes its own before the dialog.
 
-#include "platform/widgets/application.h"
+#include "widgets/application.h"
 
 #include <gtest/gtest.h>
 

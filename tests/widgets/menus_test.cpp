@@ -5,7 +5,7 @@
 
 #include "platform/extctrls/extctrls.h"
 #include "platform/menus/menus.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/widgets.h"
 
 #include <QAction>
 #include <QActionGroup>

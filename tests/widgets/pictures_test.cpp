@@ -9,7 +9,7 @@
 #include "platform/extctrls/extctrls.h"
 #include "platform/imglist/imglist.h"
 #include "platform/menus/menus.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/widgets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "formfile/objecttext.h"
 
 #include "platform/forms/application.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/widgets.h"
 #include "program/ombrelu.h"
 
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "program/tarnwick.h"
 
 #include "platform/forms/application.h"
-#include "platform/widgets/convert.h"
+#include "widgets/convert.h"
 
 #include <QRegularExpression>
 

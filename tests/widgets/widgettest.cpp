@@ -3,9 +3,9 @@
 #include "skintext.h"
 
 #include "platform/forms/application.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/application.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 #include "program/ombrelu.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "platform/actions/actnlist.h"
 
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 namespace platform {
 

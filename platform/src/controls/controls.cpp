@@ -1,7 +1,7 @@
 #include "platform/controls/controls.h"
 
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/core/stdtypes.h"
 #include "platform/imglist/imglist.h"
 

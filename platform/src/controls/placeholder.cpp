@@ -2,7 +2,7 @@
 
 #include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include <string>
 #include <unordered_map>

@@ -3,18 +3,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
 #include "platform/core/persistent.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include <array>
 #include <map>
 #include <mutex>
 
 namespace platform {
-
-// The class that the platform files before any of the program's code runs (with its
-// ancestors): defined by the module that declares it, so that the registry names none
-// of its descendants.
-const ClassInfo& classRegisteredAtStart();
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/modulenames.h"
 #include "platform/core/stdtypes.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include "formfile/reader.h"
 

@@ -1,7 +1,7 @@
 #include "platform/core/object.h"
 
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/core/modulenames.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
 #include "platform/core/modulenames.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include "formfile/reader.h"
 

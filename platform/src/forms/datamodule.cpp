@@ -1,7 +1,7 @@
 #include "platform/forms/datamodule.h"
 
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/core/published.h"
 #include "platform/forms/application.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/exceptions.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/core/stdtypes.h"
 
 #include "formfile/reader.h"

@@ -1,7 +1,7 @@
 #include "platform/imglist/imglist.h"
 
 #include "platform/core/classinfo.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/graphics/graphics.h"
 
 namespace platform {

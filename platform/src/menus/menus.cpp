@@ -4,7 +4,7 @@
 #include "platform/core/classinfo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 #include <algorithm>
 

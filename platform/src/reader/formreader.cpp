@@ -7,7 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include "formfile/messages.h"
 #include "formfile/reader.h"

@@ -3,7 +3,7 @@
 #include "platform/core/classinfo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 #include "formfile/messages.h"
 

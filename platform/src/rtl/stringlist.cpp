@@ -3,9 +3,9 @@
 #include "platform/core/classinfo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/core/published.h"
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include "formfile/reader.h"
 

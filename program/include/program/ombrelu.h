@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/reader/formreader.h"
 #include "platform/rtl/stringlist.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <functional>
 #include <span>

@@ -3,7 +3,7 @@
 // the end of the message loop.
 
 #include "platform/forms/forms.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <string_view>
 

@@ -30,6 +30,11 @@ const ClassInfo& FindClass(std::u16string_view ClassName);
 /// first.
 std::vector<const ClassInfo*> registeredClasses();
 
+/// The class that the platform files before any of the program's code runs (with its
+/// ancestors): defined by the module that declares it, so that the registry names none
+/// of its descendants.
+const ClassInfo& classRegisteredAtStart();
+
 /// Back to the state before the program's code ran, as in a process that has just
 /// started: only the initial classes are registered.
 void resetClassRegistry();

@@ -9,8 +9,8 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/persistent.h"
-#include "platform/rtl/strutils.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/strutils.h"
+#include "platform/text/ustring.h"
 
 #include <cstdint>
 #include <memory>

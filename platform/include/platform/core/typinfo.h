@@ -4,7 +4,7 @@
 // table plus its ancestors' (a row of its own hides an ancestor's row of that name).
 
 #include "formfile/extended.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <cstdint>
 #include <span>

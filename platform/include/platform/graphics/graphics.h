@@ -4,7 +4,7 @@
 // images is the business of the decoders.
 
 #include "platform/core/published.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The file system as the runtime library sees it.
 
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <string>
 

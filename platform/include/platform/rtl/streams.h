@@ -3,7 +3,7 @@
 // string stream whose text is in the system ANSI code page.
 
 #include "platform/core/object.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // TStringList, the list that can keep itself sorted and free of duplicates.
 
 #include "platform/core/persistent.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "peers.h"
 
 #include "platform/controls/placeholder.h"
-#include "platform/widgets/convert.h"
+#include "widgets/convert.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // The tables of the core runtime modules: System.Variants, System and System.SysUtils
 // with its exception tree.
 
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include "formfile/textcodec.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/graphics/graphics.h"
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <QColor>
 #include <QCursor>

@@ -2,7 +2,7 @@
 // String routines of the runtime library: ASCII case mapping, search, trimming,
 // identifiers and the locale-aware name comparison.
 
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include <string_view>
 

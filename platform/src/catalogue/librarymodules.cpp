@@ -1,7 +1,7 @@
 // The tables of the component library's modules whose classes are known here only by
 // their type information: Themes, ComCtrls and Printers.
 
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "peers.h"
 
-#include "platform/widgets/convert.h"
-#include "platform/widgets/dialogs.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/convert.h"
+#include "widgets/dialogs.h"
+#include "widgets/widgets.h"
 
 #include "platform/menus/menus.h"
 

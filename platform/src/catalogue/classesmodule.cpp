@@ -5,7 +5,7 @@
 #include "platform/core/collection.h"
 #include "platform/core/component.h"
 #include "platform/forms/datamodule.h"
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/stringlist.h"
 

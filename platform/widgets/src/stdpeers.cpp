@@ -3,8 +3,8 @@
 
 #include "peers.h"
 
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 
 #include "platform/controls/placeholder.h"
 #include "platform/extctrls/extctrls.h"
@@ -408,9 +408,6 @@ private:
 };
 
 } // namespace
-
-std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form);
-std::unique_ptr<ControlPeer> makePlaceholderPeer(TPlaceholder& placeholder, QWidget* home);
 
 namespace {
 

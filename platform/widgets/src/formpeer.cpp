@@ -3,8 +3,8 @@
 
 #include "peers.h"
 
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 
 #include "platform/extctrls/extctrls.h"
 #include "platform/menus/menus.h"
@@ -31,8 +31,6 @@
 namespace widgets {
 
 using namespace platform;
-
-QMenuBar* buildMenuBar(TMainMenu& menu);
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/convert.h"
+#include "widgets/convert.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
-#include "platform/widgets/application.h"
-#include "platform/widgets/dialogs.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/application.h"
+#include "widgets/dialogs.h"
+#include "widgets/widgets.h"
 
 #include <QToolTip>
 #include <QWidget>

@@ -11,14 +11,19 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 
 class QContextMenuEvent;
+class QMenuBar;
 class QImage;
 class QMouseEvent;
 
 namespace platform {
+class TCustomForm;
 class TCustomImageList;
+class TMainMenu;
+class TPlaceholder;
 }
 
 namespace widgets {
@@ -107,6 +112,11 @@ protected:
 
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
 ControlPeer* realize(platform::TControl& control);
+
+/// The peers of forms and placeholders, and a form's menu bar.
+std::unique_ptr<ControlPeer> makeFormPeer(platform::TCustomForm& form);
+std::unique_ptr<ControlPeer> makePlaceholderPeer(platform::TPlaceholder& placeholder, QWidget* home);
+QMenuBar* buildMenuBar(platform::TMainMenu& menu);
 
 /// Makes the peers of the parent's controls that have none; nothing while the parent
 /// has no peer itself.

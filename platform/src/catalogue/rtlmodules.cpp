@@ -1,7 +1,7 @@
 // The tables of the other runtime modules: synchronisation objects, help interfaces,
 // containers, generic collections, the registry, COM objects and the type information.
 
-#include "platform/core/modules.h"
+#include "platform/catalogue/modules.h"
 
 namespace platform {
 

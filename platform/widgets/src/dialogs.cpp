@@ -1,5 +1,5 @@
-#include "platform/widgets/dialogs.h"
-#include "platform/widgets/convert.h"
+#include "widgets/dialogs.h"
+#include "widgets/convert.h"
 
 #include "platform/forms/application.h"
 

@@ -3,7 +3,7 @@
 
 #include "peers.h"
 
-#include "platform/widgets/convert.h"
+#include "widgets/convert.h"
 
 #include "platform/imglist/imglist.h"
 

@@ -4,8 +4,8 @@
 
 #include "peers.h"
 
-#include "platform/widgets/convert.h"
-#include "platform/widgets/widgets.h"
+#include "widgets/convert.h"
+#include "widgets/widgets.h"
 
 #include "platform/imglist/imglist.h"
 #include "platform/menus/menus.h"

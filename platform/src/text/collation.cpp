@@ -1,7 +1,7 @@
 // The locale-aware comparisons: an ICU collator for the user's locale, opened once
 // per thread on first use.
 
-#include "platform/rtl/strutils.h"
+#include "platform/text/strutils.h"
 
 #include <unicode/ucol.h>
 

@@ -2,7 +2,7 @@
 // The platform's message boxes and its open-file dialog, shown with Qt. The header needs
 // no Qt, so that code which only calls them stays free of it.
 
-#include "platform/rtl/ustring.h"
+#include "platform/text/ustring.h"
 
 #include "formfile/exception.h"
 
