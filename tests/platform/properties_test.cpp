@@ -36,7 +36,7 @@ const TPropInfo* find(const ClassInfo& cls, std::string_view name) { return cls.
 class Listener : public ComponentPeer {
 public:
     explicit Listener(std::vector<std::string>& log) : m_log(log) {}
-    void propertyChanged(std::string_view name) override { m_log.emplace_back(name); }
+    void propertyChanged(const TPropInfo& key) override { m_log.emplace_back(key.Name); }
 
 private:
     std::vector<std::string>& m_log;
@@ -190,7 +190,7 @@ TEST(PropertyTypes, SubRangesIdentifiersAndOrdinalSizes)
     // A Byte property keeps the low byte of what it is given.
     OwnedPtr<TForm> form(new TForm(nullptr));
     form->SetPropValue(*find(TForm::classInfo(), "AlphaBlendValue"), std::int64_t{256 + 5});
-    EXPECT_EQ(form->ordValue("AlphaBlendValue"), 5);
+    EXPECT_EQ(form->value(props::form::AlphaBlendValue), 5);
     EXPECT_EQ(find(TForm::classInfo(), "BorderIcons")->PropType->OrdSize, 1);
     EXPECT_EQ(find(TOpenDialog::classInfo(), "Options")->PropType->OrdSize, 4);
 }
@@ -226,12 +226,12 @@ TEST(SubObjects, MadeOnceKeptByTheComponentAndAssignedNotReplaced)
     TFont* font = button->Font();
     EXPECT_EQ(button->GetPropValue(fontRow), PropValue(static_cast<TObject*>(font)));
     EXPECT_EQ(font->GetOwner(), button);
-    font->setValue("Name", String(u"Arial"));
-    button->Margins()->setValue("Left", std::int64_t{7});
+    font->setValue(props::font::Name, String(u"Arial"));
+    button->Margins()->setValue(props::margins::Left, 7);
     EXPECT_EQ(log, (std::vector<std::string>{"Font", "Margins"}));
 
     // A value given to the property is assigned to the sub-object it holds.
-    form.Font()->setValue("Style", std::int64_t{1 << fsBold});
+    form.Font()->setValue(props::font::Style, 1u << fsBold);
     button->SetPropValue(fontRow, static_cast<TObject*>(form.Font()));
     EXPECT_EQ(button->Font(), font);
     EXPECT_EQ(font->Name(), u"Tahoma");
@@ -256,9 +256,9 @@ TEST(SubObjects, AComponentThatGoesIsClearedFromTheSubObjectsThatNameIt)
     auto* label = new TLabel(form.get());
     auto* manager = new TCustomGestureManager(form.get());
     label->Touch()->SetPropValue(*find(TTouchManager::classInfo(), "GestureManager"), static_cast<TObject*>(manager));
-    EXPECT_EQ(label->Touch()->objValue("GestureManager"), manager);
+    EXPECT_EQ(label->Touch()->GetPropValue(*find(TTouchManager::classInfo(), "GestureManager")), PropValue(static_cast<TObject*>(manager)));
     TComponent::Free(manager);
-    EXPECT_EQ(label->Touch()->objValue("GestureManager"), nullptr);
+    EXPECT_EQ(label->Touch()->GetPropValue(*find(TTouchManager::classInfo(), "GestureManager")), PropValue(static_cast<TObject*>(nullptr)));
 }
 
 TEST(SubObjects, CollectionsMakeItemsOfTheirItemClass)
@@ -270,7 +270,7 @@ TEST(SubObjects, CollectionsMakeItemsOfTheirItemClass)
     EXPECT_EQ(types->GetOwner(), &dialog);
     auto* item = dynamicAs<TFileTypeItem>(types->Add());
     ASSERT_NE(item, nullptr);
-    item->setValue("FileMask", String(u"*.bin"));
+    item->setValue(props::dialog::FileMask, String(u"*.bin"));
     EXPECT_EQ(item->FileMask(), u"*.bin");
     EXPECT_EQ(log, (std::vector<std::string>{"FileTypes", "FileTypes"}));
     EXPECT_EQ(find(TFileTypeItem::classInfo(), "DisplayName")->kind(), tkUString);
@@ -364,7 +364,7 @@ TEST(OwnValues, ReadByTheClassesThatStreamThem)
     bytes = "\x02\x05";
     in = reader(bytes);
     ASSERT_TRUE(form.ReadOwnValue("ExplicitLeft", in));
-    EXPECT_EQ(form.ordValue("ExplicitLeft"), 5);
+    EXPECT_EQ(form.value(props::ExplicitLeft), 5);
 
     TImageList images(nullptr);
     bytes = binary("IL\x03");

@@ -132,11 +132,11 @@ TEST_F(LoadingTest, RootNamesAreMadeUniqueAmongForms)
     LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
     EXPECT_EQ(m_form->Name(), u"Form1");
     // Loading again: the old components go first, and the form already bears Form1.
-    m_form->Components(0)->setValue("Tag", std::int64_t{99});
+    m_form->Components(0)->setValue(props::Tag, 99);
     LoadComponentFromBinFile(m_form.get(), skin(TwoButtons));
     EXPECT_EQ(m_form->Name(), u"Form1_1");
     EXPECT_EQ(owned(), (std::vector<std::string>{"Button1", "Button2"}));
-    EXPECT_EQ(m_form->Components(0)->ordValue("Tag"), 0);
+    EXPECT_EQ(m_form->Components(0)->value(props::Tag), 0);
 }
 
 TEST_F(LoadingTest, ErrorsCarryTheirExactMessages)
@@ -205,12 +205,12 @@ TEST_F(LoadingTest, ReferencesAreSetAfterTheReadAndAbsentOnesStayNil)
 end
 )";
     LoadComponentFromBinFile(m_form.get(), skin(text));
-    const TComponent* label = m_form->FindComponent(u"Label1");
-    EXPECT_EQ(label->objValue("FocusControl"), m_form->FindComponent(u"Edit1"));
-    EXPECT_EQ(label->objValue("PopupMenu"), nullptr);
+    const auto* label = dynamicAs<TLabel>(m_form->FindComponent(u"Label1"));
+    EXPECT_EQ(label->value(props::FocusControl), m_form->FindComponent(u"Edit1"));
+    EXPECT_EQ(label->value(props::PopupMenu), nullptr);
     // A referenced component that goes away leaves nil behind.
     TComponent::Free(m_form->FindComponent(u"Edit1"));
-    EXPECT_EQ(label->objValue("FocusControl"), nullptr);
+    EXPECT_EQ(label->value(props::FocusControl), nullptr);
 }
 
 TEST_F(LoadingTest, TheRemovalStopsWhenAReleaseTakesMoreThanOneComponent)

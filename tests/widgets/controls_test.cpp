@@ -257,9 +257,9 @@ end
     EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
-    form->setValue("Color", std::int64_t{-16777201}); // clBtnFace
+    form->setValue(props::Color, clBtnFace);
     EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    form->setValue("Color", std::int64_t{0x00FFFF}); // clYellow
+    form->setValue(props::Color, 0x00FFFF); // clYellow
     EXPECT_EQ(widget(form, u"Label1")->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(widget(form, u"Edit2")->palette().color(QPalette::Window), QColor(255, 255, 0));
 }
@@ -295,15 +295,15 @@ end
     EXPECT_NE(shown(u"Label1", QPalette::WindowText), black);
     auto* button = dynamicAs<TControl>(form->FindComponent(u"Button1"));
     EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
-    button->setValue("Enabled", std::int64_t{0});
+    button->setValue(props::Enabled, false);
     EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), grey(u"Button1", QPalette::ButtonText));
-    button->setValue("Enabled", std::int64_t{1});
+    button->setValue(props::Enabled, true);
     EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
     // Controls in a disabled form too, and their own font colours come back with it.
-    form->setValue("Enabled", std::int64_t{0});
+    form->setValue(props::Enabled, false);
     EXPECT_EQ(shown(u"Edit1", QPalette::Text), grey(u"Edit1", QPalette::Text));
     EXPECT_NE(shown(u"Edit1", QPalette::Text), red);
-    form->setValue("Enabled", std::int64_t{1});
+    form->setValue(props::Enabled, true);
     EXPECT_EQ(shown(u"Edit1", QPalette::Text), red);
     EXPECT_EQ(shown(u"Button1", QPalette::ButtonText), black);
 }
@@ -366,11 +366,11 @@ end
     auto* control = dynamicAs<TButton>(form->FindComponent(u"Button1"));
     control->SetCaption(u"Other");
     control->SetBounds(20, 40, 90, 30);
-    control->setValue("Enabled", std::int64_t{0});
+    control->setValue(props::Enabled, false);
     EXPECT_EQ(button->text(), "Other");
     EXPECT_EQ(button->geometry(), QRect(20, 40, 90, 30));
     EXPECT_FALSE(button->isEnabled());
-    control->setValue("Visible", std::int64_t{0});
+    control->setValue(props::Visible, false);
     EXPECT_TRUE(button->isHidden());
 
     // What a person types goes back into the edit's Text.
@@ -478,7 +478,7 @@ end
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_NEAR(window->windowOpacity(), 128.0 / 255.0, 0.01);
 
-    form->setValue("BorderStyle", std::int64_t{2}); // bsSizeable
+    form->setValue(props::form::BorderStyle, bsSizeable);
     form->SetBounds(form->Left(), form->Top(), 300, 150);
     EXPECT_EQ(window->size(), QSize(300, 150));
     EXPECT_NE(window->maximumSize(), QSize(300, 150));

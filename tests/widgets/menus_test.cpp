@@ -112,12 +112,12 @@ TEST_F(Menus, TheMainMenuIsTheFormsMenuBarWithItsItemsAsActions)
 
     // Later changes reach the actions: a caption, a mark, a new item.
     auto* open = dynamicAs<TMenuItem>(form->FindComponent(u"Open1"));
-    open->setValue("Caption", String(u"&Open again"));
-    open->setValue("Checked", std::int64_t{1});
+    open->setValue(props::menu::Caption, String(u"&Open again"));
+    open->setValue(props::menu::Checked, true);
     EXPECT_EQ(items[0]->text(), "&Open again");
     EXPECT_TRUE(items[0]->isChecked());
     auto* added = new TMenuItem(form);
-    added->setValue("Caption", String(u"Added"));
+    added->setValue(props::menu::Caption, String(u"Added"));
     dynamicAs<TMenuItem>(form->FindComponent(u"File1"))->Add(added);
     EXPECT_EQ(texts(file->actions()).last(), "Added");
 }
@@ -145,11 +145,11 @@ TEST_F(Menus, APopupMenuShowsItsItemsAndTimersTickOnlyWithAHandler)
     EXPECT_EQ(qtimer->interval(), 250);
     EXPECT_FALSE(qtimer->isActive()); // no handler: a skin cannot give one
     static int ticks = 0;
-    timer->setValue("OnTimer", TMethod{[](const void*, TObject*) { ++ticks; }, nullptr});
+    timer->setValue(props::timer::OnTimer, TMethod{[](const void*, TObject*) { ++ticks; }, nullptr});
     EXPECT_TRUE(qtimer->isActive());
-    timer->setValue("Interval", std::int64_t{10});
+    timer->setValue(props::timer::Interval, 10u);
     EXPECT_TRUE(waitFor([] { return ticks >= 2; }));
-    timer->setValue("Enabled", std::int64_t{0});
+    timer->setValue(props::timer::Enabled, false);
     EXPECT_FALSE(qtimer->isActive());
 }
 

@@ -64,7 +64,7 @@ struct Sample {
 
 struct LayoutCase {
     const char* name;
-    std::vector<const char*> properties; ///< Boolean properties set to True
+    std::vector<const Key<bool>*> properties; ///< Boolean properties set to True
     std::string picture;
     std::vector<Sample> samples;
     QSize size{60, 40}; ///< the control's size afterwards
@@ -83,24 +83,24 @@ TEST_F(Pictures, AnImageLaysOutItsPictureAsItsPropertiesSay)
     const LayoutCase cases[] = {
         {"at the top-left, as large as it is", {}, small, {{{5, 5}, Red}, {{15, 5}, Blue}, {{25, 5}, form}, {{5, 15}, form}}},
         {"larger: cut off", {}, large, {{{5, 35}, Red}, {{55, 35}, Red}}},
-        {"stretched", {"Stretch"}, small, {{{5, 35}, Red}, {{25, 20}, Red}, {{35, 20}, Blue}, {{55, 35}, Blue}}},
-        {"proportional: shrunk to fit", {"Proportional"}, large, {{{5, 5}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
-        {"proportional: a smaller one stays", {"Proportional"}, small, {{{15, 5}, Blue}, {{25, 5}, form}}},
-        {"stretched in proportion", {"Stretch", "Proportional"}, small, {{{5, 25}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
-        {"centred", {"Center"}, small, {{{15, 20}, form}, {{25, 20}, Red}, {{35, 20}, Blue}, {{45, 20}, form}, {{30, 12}, form}}},
-        {"centred in proportion", {"Center", "Proportional"}, large, {{{30, 2}, form}, {{5, 8}, Red}, {{55, 32}, Blue}, {{30, 37}, form}}},
+        {"stretched", {&props::image::Stretch}, small, {{{5, 35}, Red}, {{25, 20}, Red}, {{35, 20}, Blue}, {{55, 35}, Blue}}},
+        {"proportional: shrunk to fit", {&props::image::Proportional}, large, {{{5, 5}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
+        {"proportional: a smaller one stays", {&props::image::Proportional}, small, {{{15, 5}, Blue}, {{25, 5}, form}}},
+        {"stretched in proportion", {&props::image::Stretch, &props::image::Proportional}, small, {{{5, 25}, Red}, {{55, 25}, Blue}, {{55, 35}, form}}},
+        {"centred", {&props::image::Center}, small, {{{15, 20}, form}, {{25, 20}, Red}, {{35, 20}, Blue}, {{45, 20}, form}, {{30, 12}, form}}},
+        {"centred in proportion", {&props::image::Center, &props::image::Proportional}, large, {{{30, 2}, form}, {{5, 8}, Red}, {{55, 32}, Blue}, {{30, 37}, form}}},
         {"a bitmap, opaque", {}, keyedBitmap, {{{5, 9}, Green}, {{15, 9}, Green}, {{5, 5}, Red}}},
-        {"a bitmap, transparent: without its bottom-left colour", {"Transparent"}, keyedBitmap,
+        {"a bitmap, transparent: without its bottom-left colour", {&props::image::Transparent}, keyedBitmap,
          {{{5, 9}, form}, {{15, 9}, form}, {{5, 5}, Red}, {{15, 5}, Blue}}},
-        {"a PNG keeps its colours when transparent", {"Transparent"}, keyedPng, {{{5, 9}, Green}, {{15, 9}, Green}}},
-        {"sized to its picture", {"AutoSize"}, small, {{{15, 5}, Blue}, {{25, 5}, form}}, {20, 10}},
+        {"a PNG keeps its colours when transparent", {&props::image::Transparent}, keyedPng, {{{5, 9}, Green}, {{15, 9}, Green}}},
+        {"sized to its picture", {&props::AutoSize}, small, {{{15, 5}, Blue}, {{25, 5}, form}}, {20, 10}},
     };
     for (const LayoutCase& c : cases) {
         // The properties as the skin gives them, then set on a shown image.
         for (const bool later : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (later ? ", set later" : ""));
             std::string properties;
-            for (const char* name : c.properties) properties += std::string("    ") + name + " = True\n";
+            for (const Key<bool>* key : c.properties) properties += "    " + std::string(key->Name) + " = True\n";
             TForm* shown = loadShown(R"(object Form1: TForm
   ClientHeight = 60
   ClientWidth = 80
@@ -114,7 +114,7 @@ TEST_F(Pictures, AnImageLaysOutItsPictureAsItsPropertiesSay)
             auto* image = dynamicAs<TImage>(shown->FindComponent(u"Image1"));
             ASSERT_NE(image, nullptr);
             if (later)
-                for (const char* name : c.properties) image->setValue(name, std::int64_t{1});
+                for (const Key<bool>* key : c.properties) image->setValue(*key, true);
             EXPECT_EQ(QSize(image->Width(), image->Height()), c.size);
             EXPECT_EQ(widgets::widgetOf(*image)->size(), c.size);
             const QImage grab = widgets::grabForm(*shown);
@@ -304,15 +304,15 @@ end
 
     // Later changes: the list's colour, the item's index, the menu's list.
     auto* images = dynamicAs<TImageList>(form->FindComponent(u"Images1"));
-    images->setValue("BkColor", std::int64_t{0x00FF00}); // clLime
+    images->setValue(props::imagelist::BkColor, 0x00FF00); // clLime
     EXPECT_EQ(iconCorners(open), std::make_pair(Green, Red));
-    dynamicAs<TMenuItem>(form->FindComponent(u"Open1"))->setValue("ImageIndex", std::int64_t{1});
+    dynamicAs<TMenuItem>(form->FindComponent(u"Open1"))->setValue(props::menu::ImageIndex, 1);
     EXPECT_EQ(iconCorners(open).second, Blue);
     auto* menu = dynamicAs<TMainMenu>(form->FindComponent(u"MainMenu1"));
-    menu->setValue("Images", static_cast<TObject*>(nullptr));
+    menu->setValue(props::Images, nullptr);
     EXPECT_TRUE(open->icon().isNull());
     EXPECT_FALSE(file[1]->menu()->actions().at(0)->icon().isNull()) << "its own list stays";
-    menu->setValue("Images", static_cast<TObject*>(images));
+    menu->setValue(props::Images, images);
     EXPECT_EQ(iconCorners(open).second, Blue);
 }
 

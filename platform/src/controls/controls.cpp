@@ -53,48 +53,51 @@ inline constexpr TTypeInfo GestureManagerRef =
 // Bounds are always written; the rest of what TControl declares is published by its
 // descendants' tables.
 inline constexpr TPropInfo ControlProperties[] = {
-    rows::boolProp("AlignWithMargins", false),
+    props::AlignWithMargins,
     boundProp("Left", boundValue<Bound::Left>, boundSetter<Bound::Left>),
     boundProp("Top", boundValue<Bound::Top>, boundSetter<Bound::Top>),
     boundProp("Width", boundValue<Bound::Width>, boundSetter<Bound::Width>),
     boundProp("Height", boundValue<Bound::Height>, boundSetter<Bound::Height>),
-    ordProp("Cursor", types::Cursor, crDefault),
-    strProp("Hint", types::UnicodeString),
-    ordProp("HelpType", types::HelpType, 1), // htContext
+    props::Cursor,
+    props::Hint,
+    ordProp("HelpType", types::HelpType, htContext),
     strProp("HelpKeyword", types::UnicodeString),
     ordProp("HelpContext", types::HelpContext, 0),
-    subObjectProp<&TControl::Margins>("Margins", types::Margins),
+    props::Margins,
     refProp("CustomHint", CustomHintRef),
     rows::boolProp("ParentCustomHint", true),
 };
 
 inline constexpr TPropInfo SizeConstraintsProperties[] = {
-    ordProp("MaxHeight", types::ConstraintSize, 0),
-    ordProp("MaxWidth", types::ConstraintSize, 0),
-    ordProp("MinHeight", types::ConstraintSize, 0),
-    ordProp("MinWidth", types::ConstraintSize, 0),
+    props::constraints::MaxHeight,
+    props::constraints::MaxWidth,
+    props::constraints::MinHeight,
+    props::constraints::MinWidth,
 };
 
 inline constexpr TPropInfo MarginsProperties[] = {
-    ordProp("Left", types::MarginSize, 3),
-    ordProp("Top", types::MarginSize, 3),
-    ordProp("Right", types::MarginSize, 3),
-    ordProp("Bottom", types::MarginSize, 3),
+    props::margins::Left,
+    props::margins::Top,
+    props::margins::Right,
+    props::margins::Bottom,
 };
 
+// Padding is none at first.
 inline constexpr TPropInfo PaddingProperties[] = {
-    ordProp("Left", types::MarginSize, 0),
-    ordProp("Top", types::MarginSize, 0),
-    ordProp("Right", types::MarginSize, 0),
-    ordProp("Bottom", types::MarginSize, 0),
+    withDefault(props::margins::Left, 0),
+    withDefault(props::margins::Top, 0),
+    withDefault(props::margins::Right, 0),
+    withDefault(props::margins::Bottom, 0),
 };
 
 inline constexpr TPropInfo TouchManagerProperties[] = {
     refProp("GestureManager", GestureManagerRef),
-    ordProp("InteractiveGestures", types::InteractiveGestures, bit(1) | bit(4)), // [igPan, igPressAndTap]
-    ordProp("InteractiveGestureOptions", types::InteractiveGestureOptions, bit(0) | bit(1) | bit(2) | bit(3) | bit(4)),
+    ordProp("InteractiveGestures", types::InteractiveGestures, bit(igPan) | bit(igPressAndTap)),
+    ordProp("InteractiveGestureOptions", types::InteractiveGestureOptions,
+            bit(igoPanSingleFingerHorizontal) | bit(igoPanSingleFingerVertical) | bit(igoPanInertia) |
+                bit(igoPanGutter) | bit(igoParentPassthrough)),
     rows::boolProp("ParentTabletOptions", true),
-    ordProp("TabletOptions", types::TabletOptions, bit(0) | bit(1)), // [toPressAndHold, toPenTapFeedback]
+    ordProp("TabletOptions", types::TabletOptions, bit(toPressAndHold) | bit(toPenTapFeedback)),
 };
 
 } // namespace
@@ -146,7 +149,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     m_top = ATop;
     m_width = AWidth;
     m_height = AHeight;
-    PropertyChanged("BoundsRect");
+    PropertyChanged(props::BoundsRect);
 }
 
 void TControl::Click()
@@ -156,13 +159,13 @@ void TControl::Click()
 
 bool TControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 {
-    for (std::string_view bound : {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight"})
-        if (isOwnValue(name, bound)) {
-            setValue(bound, std::int64_t{reader.ReadInteger()});
+    for (const Key<int>* bound : {&props::ExplicitLeft, &props::ExplicitTop, &props::ExplicitWidth, &props::ExplicitHeight})
+        if (isOwnValue(name, bound->Name)) {
+            setValue(*bound, reader.ReadInteger());
             return true;
         }
-    if (isOwnValue(name, "IsControl")) {
-        setValue("IsControl", std::int64_t{reader.ReadBoolean()});
+    if (isOwnValue(name, props::IsControl.Name)) {
+        setValue(props::IsControl, reader.ReadBoolean());
         return true;
     }
     return TComponent::ReadOwnValue(name, reader);

@@ -9,11 +9,11 @@ namespace platform {
 namespace {
 
 inline constexpr TPropInfo PlaceholderProperties[] = {
-    rows::Align,
-    rows::Anchors,
-    rows::Caption,
-    rows::Enabled,
-    rows::VisibleTrue,
+    props::Align,
+    props::Anchors,
+    props::Caption,
+    props::Enabled,
+    props::Visible,
 };
 
 } // namespace
@@ -37,10 +37,10 @@ void TPlaceholder::Loaded()
     }();
     if (ControlCount() > 0 && firstPage) {
         m_fillsParent = true;
-        setValue("Align", std::int64_t{alClient});
+        setValue(props::Align, alClient);
         return;
     }
-    setValue("Visible", std::int64_t{0});
+    setValue(props::Visible, false);
 }
 
 } // namespace platform

@@ -15,6 +15,8 @@ namespace platform {
 struct ClassInfo::Lookup {
     std::vector<const TPropInfo*> rows;
     std::unordered_map<std::string, const TPropInfo*, AsciiCaseHash, AsciiCaseEqual> byName;
+    /// The rows by their keys.
+    std::unordered_map<const TPropInfo*, const TPropInfo*> byKey;
 };
 
 ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
@@ -73,6 +75,7 @@ const ClassInfo::Lookup& ClassInfo::lookup() const
                 if (existing == it->second) existing = &row;
             it->second = &row;
         }
+        for (const TPropInfo* row : table->rows) table->byKey.emplace(&row->key(), row);
         m_lookup = std::move(table);
         m_lookupReady.store(m_lookup.get(), std::memory_order_release);
     });
@@ -86,6 +89,13 @@ const TPropInfo* ClassInfo::findProperty(std::string_view name) const
     const Lookup& table = lookup();
     const auto it = table.byName.find(name);
     return it == table.byName.end() ? nullptr : it->second;
+}
+
+const TPropInfo* ClassInfo::findRow(const TPropInfo& key) const
+{
+    const Lookup& table = lookup();
+    const auto it = table.byKey.find(&key.key());
+    return it == table.byKey.end() ? nullptr : it->second;
 }
 
 bool ClassInfo::hasMethod(std::string_view) const noexcept { return false; }

@@ -34,7 +34,7 @@ TCollectionItem* TCollection::Add()
 {
     m_items.emplace_back(m_makeItem(this));
     // A value set on an item is a change of the collection.
-    m_items.back()->setKeeper(this, "Items");
+    m_items.back()->setKeeper(this, props::collection::Items);
     Changed();
     return m_items.back().get();
 }

@@ -21,7 +21,7 @@ inline constexpr TPropInfo ComponentProperties[] = {
                [](TPersistent& self, const TPropInfo&, const PropValue& value) {
                    static_cast<TComponent&>(self).SetName(std::get<String>(value));
                }),
-    ordProp("Tag", types::NativeInt, 0),
+    props::Tag,
 };
 } // namespace
 
@@ -137,9 +137,9 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::PropertyChanged(std::string_view name)
+void TComponent::PropertyChanged(const TPropInfo& key)
 {
-    if (m_peer) m_peer->propertyChanged(name);
+    if (m_peer) m_peer->propertyChanged(key);
 }
 
 void TComponent::Loaded() { m_state &= ~csLoading; }

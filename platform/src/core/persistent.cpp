@@ -29,9 +29,11 @@ void TPersistent::AssignError(const TPersistent* Source) const
     throw EConvertError(formfile::formatMessage(msg::AssignError, {sourceName, toUtf8(ClassName())}));
 }
 
-void TPersistent::PropertyChanged(std::string_view)
+void TPersistent::PropertyChanged(const TPropInfo&) { contentChanged(); }
+
+void TPersistent::contentChanged()
 {
-    if (m_keeper) m_keeper->PropertyChanged(m_keeperProp);
+    if (m_keeper) m_keeper->PropertyChanged(*m_keeperProp);
 }
 
 void TPersistent::assignKept(const TPersistent* Source, const ClassInfo& base)
@@ -43,7 +45,7 @@ void TPersistent::assignKept(const TPersistent* Source, const ClassInfo& base)
     const ClassInfo& mine = ClassType();
     for (const TPropInfo* row : Source->ClassType().properties()) {
         if (row->Get || row->ReadOnly) continue;
-        const TPropInfo* target = mine.findProperty(row->Name);
+        const TPropInfo* target = mine.findRow(*row);
         if (target && !target->Get && !target->ReadOnly && target->PropType == row->PropType)
             SetPropValue(*target, Source->GetPropValue(*row));
     }
@@ -51,23 +53,23 @@ void TPersistent::assignKept(const TPersistent* Source, const ClassInfo& base)
 
 bool TPersistent::ReadOwnValue(std::string_view, formfile::TReader&) { return false; }
 
-const PropValue* TPersistent::kept(std::string_view name) const
+const PropValue* TPersistent::kept(const TPropInfo& key) const
 {
-    for (const auto& [key, value] : m_values)
-        if (key == name) return &value;
+    for (const auto& [slot, value] : m_values)
+        if (slot == &key) return &value;
     return nullptr;
 }
 
-bool TPersistent::keep(std::string_view name, const PropValue& value, const PropValue& initial)
+bool TPersistent::keep(const TPropInfo& key, const PropValue& value, const PropValue& initial)
 {
-    const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == &key; });
     if (it == m_values.end() ? value == initial : it->second == value) return false;
     if (value == initial) {
         m_values.erase(it);
         return true;
     }
     if (it != m_values.end()) it->second = value;
-    else m_values.emplace_back(name, value);
+    else m_values.emplace_back(&key, value);
     if (std::holds_alternative<TObject*>(value)) referenceKept();
     return true;
 }
@@ -75,7 +77,7 @@ bool TPersistent::keep(std::string_view name, const PropValue& value, const Prop
 PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
 {
     if (prop.Get) return prop.Get(*this, prop);
-    if (const PropValue* value = kept(prop.Name)) return *value;
+    if (const PropValue* value = kept(prop.key())) return *value;
     return prop.initialValue();
 }
 
@@ -88,56 +90,19 @@ void TPersistent::SetPropValue(const TPropInfo& prop, const PropValue& value)
     }
     PropValue stored = value;
     if (auto* ordinal = std::get_if<std::int64_t>(&stored)) *ordinal = prop.PropType->truncate(*ordinal);
-    if (keep(prop.Name, stored, prop.initialValue())) PropertyChanged(prop.Name);
+    if (keep(prop.key(), stored, prop.initialValue())) PropertyChanged(prop.key());
+}
+
+PropValue TPersistent::valueOf(const TPropInfo& key) const
+{
+    if (key.Get) return key.Get(*this, key);
+    if (const PropValue* value = kept(key)) return *value;
+    return ClassType().rowOf(key).initialValue();
 }
 
 void TPersistent::referenceKept()
 {
     if (m_keeper) m_keeper->referenceKept();
-}
-
-PropValue TPersistent::valueByName(std::string_view name) const
-{
-    if (const TPropInfo* prop = ClassType().findProperty(name)) return GetPropValue(*prop);
-    if (const PropValue* value = kept(name)) return *value;
-    return {};
-}
-
-std::int64_t TPersistent::ordValue(std::string_view name) const
-{
-    const PropValue value = valueByName(name);
-    const auto* ordinal = std::get_if<std::int64_t>(&value);
-    return ordinal ? *ordinal : 0;
-}
-
-String TPersistent::strValue(std::string_view name) const
-{
-    PropValue value = valueByName(name);
-    auto* text = std::get_if<String>(&value);
-    return text ? std::move(*text) : String();
-}
-
-TObject* TPersistent::objValue(std::string_view name) const
-{
-    const PropValue value = valueByName(name);
-    const auto* object = std::get_if<TObject*>(&value);
-    return object ? *object : nullptr;
-}
-
-TMethod TPersistent::methodValue(std::string_view name) const
-{
-    const PropValue value = valueByName(name);
-    const auto* method = std::get_if<TMethod>(&value);
-    return method ? *method : TMethod{};
-}
-
-void TPersistent::setValue(std::string_view name, const PropValue& value)
-{
-    if (const TPropInfo* prop = ClassType().findProperty(name)) {
-        SetPropValue(*prop, value);
-        return;
-    }
-    if (keep(name, value, PropValue{})) PropertyChanged(name);
 }
 
 bool TPersistent::clearObjectValues(const TObject* object)
@@ -146,9 +111,9 @@ bool TPersistent::clearObjectValues(const TObject* object)
     for (auto it = m_values.begin(); it != m_values.end();) {
         const auto* held = std::get_if<TObject*>(&it->second);
         if (held && *held == object) {
-            const std::string_view name = it->first;
+            const TPropInfo& key = *it->first;
             it = m_values.erase(it);
-            PropertyChanged(name);
+            PropertyChanged(key);
             cleared = true;
         } else {
             ++it;

@@ -10,29 +10,23 @@ namespace {
 
 using namespace rows;
 
-inline constexpr std::string_view OpenOptionNames[] = {
-    "ofReadOnly", "ofOverwritePrompt", "ofHideReadOnly", "ofNoChangeDir", "ofShowHelp", "ofNoValidate",
-    "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist", "ofFileMustExist", "ofCreatePrompt",
-    "ofShareAware", "ofNoReadOnlyReturn", "ofNoTestFileCreate", "ofNoNetworkButton", "ofNoLongNames",
-    "ofOldStyleDialog", "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing", "ofDontAddToRecent",
-    "ofForceShowHidden"};
-inline constexpr std::string_view OpenOptionExNames[] = {"ofExNoPlacesBar"};
-inline constexpr std::string_view FileDialogOptionNames[] = {
-    "fdoOverWritePrompt", "fdoStrictFileTypes", "fdoNoChangeDir", "fdoPickFolders", "fdoForceFileSystem",
-    "fdoAllNonStorageItems", "fdoNoValidate", "fdoAllowMultiSelect", "fdoPathMustExist", "fdoFileMustExist",
-    "fdoCreatePrompt", "fdoShareAware", "fdoNoReadOnlyReturn", "fdoNoTestFileCreate", "fdoHideMRUPlaces",
-    "fdoHidePinnedPlaces", "fdoNoDereferenceLinks", "fdoDontAddToRecent", "fdoForceShowHidden",
-    "fdoDefaultNoMiniMode", "fdoForcePreviewPaneOn"};
-inline constexpr std::string_view FileEditStyleNames[] = {"fsEdit", "fsComboBox"};
+PLATFORM_ENUM(OpenOption, ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate,
+              ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt,
+              ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames,
+              ofOldStyleDialog, ofNoDereferenceLinks, ofEnableIncludeNotify, ofEnableSizing, ofDontAddToRecent,
+              ofForceShowHidden)
+PLATFORM_ENUM(OpenOptionEx, ofExNoPlacesBar)
+PLATFORM_ENUM(FileDialogOption, fdoOverWritePrompt, fdoStrictFileTypes, fdoNoChangeDir, fdoPickFolders,
+              fdoForceFileSystem, fdoAllNonStorageItems, fdoNoValidate, fdoAllowMultiSelect, fdoPathMustExist,
+              fdoFileMustExist, fdoCreatePrompt, fdoShareAware, fdoNoReadOnlyReturn, fdoNoTestFileCreate,
+              fdoHideMRUPlaces, fdoHidePinnedPlaces, fdoNoDereferenceLinks, fdoDontAddToRecent, fdoForceShowHidden,
+              fdoDefaultNoMiniMode, fdoForcePreviewPaneOn)
+PLATFORM_ENUM(FileEditStyle, fsEdit, fsComboBox)
 
-inline constexpr TTypeInfo OpenOptions = setTypeInfo("TOpenOptions", OpenOptionNames);
-inline constexpr TTypeInfo OpenOptionsEx = setTypeInfo("TOpenOptionsEx", OpenOptionExNames);
-inline constexpr TTypeInfo FileDialogOptions = setTypeInfo("TFileDialogOptions", FileDialogOptionNames);
-inline constexpr TTypeInfo FileEditStyle = enumTypeInfo("TFileEditStyle", FileEditStyleNames);
-inline constexpr TTypeInfo FileTypeItemsType =
-    classTypeInfo("TFileTypeItems", &TFileTypeItems::classInfo, ClassRole::Collection);
-inline constexpr TTypeInfo FavoriteLinkItemsType =
-    classTypeInfo("TFavoriteLinkItems", &TFavoriteLinkItems::classInfo, ClassRole::Collection);
+inline constexpr TTypeInfo OpenOptions = setTypeInfo("TOpenOptions", names::OpenOption);
+inline constexpr TTypeInfo OpenOptionsEx = setTypeInfo("TOpenOptionsEx", names::OpenOptionEx);
+inline constexpr TTypeInfo FileDialogOptions = setTypeInfo("TFileDialogOptions", names::FileDialogOption);
+inline constexpr TTypeInfo FileEditStyleType = enumTypeInfo("TFileEditStyle", names::FileEditStyle);
 
 inline constexpr TPropInfo CommonDialogProperties[] = {
     boolProp("Ctl3D", true),
@@ -43,43 +37,43 @@ inline constexpr TPropInfo CommonDialogProperties[] = {
 
 inline constexpr TPropInfo OpenDialogProperties[] = {
     strProp("DefaultExt", types::UnicodeString),
-    strProp("FileName", types::FileName),
-    strProp("Filter", types::UnicodeString),
+    props::dialog::FileName,
+    props::dialog::Filter,
     ordProp("FilterIndex", types::Integer, 1),
     strProp("InitialDir", types::UnicodeString),
-    ordProp("Options", OpenOptions, bit(2) | bit(19)), // [ofHideReadOnly, ofEnableSizing]
+    ordProp("Options", OpenOptions, bit(ofHideReadOnly) | bit(ofEnableSizing)),
     ordProp("OptionsEx", OpenOptionsEx, 0),
-    strProp("Title", types::UnicodeString),
+    props::dialog::Title,
     event("OnCanClose"),
     notify("OnFolderChange"),
     notify("OnSelectionChange"),
     notify("OnTypeChange"),
     event("OnIncludeItem"),
     // Earlier writers.
-    ordProp("FileEditStyle", FileEditStyle, 0),
+    ordProp("FileEditStyle", FileEditStyleType, fsEdit),
 };
 
 inline constexpr TPropInfo FileTypeItemProperties[] = {
-    strProp("DisplayName", types::UnicodeString),
-    strProp("FileMask", types::UnicodeString),
+    props::dialog::DisplayName,
+    props::dialog::FileMask,
 };
 
 inline constexpr TPropInfo FavoriteLinkItemProperties[] = {
-    strProp("Location", types::UnicodeString),
+    props::dialog::Location,
 };
 
 inline constexpr TPropInfo FileOpenDialogProperties[] = {
     strProp("ClientGuid", types::UnicodeString),
     strProp("DefaultExtension", types::UnicodeString),
     strProp("DefaultFolder", types::UnicodeString),
-    subObjectProp<&TCustomFileDialog::FavoriteLinks>("FavoriteLinks", FavoriteLinkItemsType),
-    strProp("FileName", types::FileName),
+    props::dialog::FavoriteLinks,
+    props::dialog::FileName,
     strProp("FileNameLabel", types::UnicodeString),
     ordProp("FileTypeIndex", types::Cardinal, 1),
-    subObjectProp<&TCustomFileDialog::FileTypes>("FileTypes", FileTypeItemsType),
+    props::dialog::FileTypes,
     strProp("OkButtonLabel", types::UnicodeString),
     ordProp("Options", FileDialogOptions, nodefault),
-    strProp("Title", types::UnicodeString),
+    props::dialog::Title,
     notify("OnExecute"),
     event("OnFileOkClick"),
     notify("OnFolderChange"),

@@ -9,21 +9,22 @@ namespace platform {
 namespace {
 
 using namespace rows;
+using namespace props;
 
 inline constexpr TPropInfo ImageOwnRows[] = {
-    Align, Anchors, AutoSizeFalse,
-    boolProp("Center", false),
+    Align, Anchors, AutoSize,
+    image::Center,
     Constraints, DragCursor, DragKind, DragMode, Enabled,
     boolProp("IncrementalDisplay", false),
     ParentShowHint,
-    subObjectProp<&TImage::Picture>("Picture", types::Picture),
+    image::Picture,
     PopupMenu,
-    boolProp("Proportional", false),
+    image::Proportional,
     ShowHint,
-    boolProp("Stretch", false),
+    image::Stretch,
     Touch,
-    boolProp("Transparent", false),
-    VisibleTrue,
+    image::Transparent,
+    Visible,
     OnClick, OnContextPopup, OnDblClick, OnGesture, OnMouseActivate,
     event("OnProgress"),
     event("OnFindGraphicClass"), // later writers
@@ -31,9 +32,9 @@ inline constexpr TPropInfo ImageOwnRows[] = {
 inline constexpr auto ImageProperties = joinRows(ImageOwnRows, DockDropEvents, DragEvents, MouseEvents, LaterControlRows);
 
 inline constexpr TPropInfo TimerProperties[] = {
-    Enabled,
-    ordProp("Interval", types::Cardinal, 1000),
-    notify("OnTimer"),
+    timer::Enabled,
+    timer::Interval,
+    timer::OnTimer,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/classinfo.h"
 #include "platform/catalogue/modules.h"
 #include "platform/core/published.h"
+#include "platform/core/stdtypes.h"
 #include "platform/forms/application.h"
 
 #include "formfile/reader.h"
@@ -15,6 +16,14 @@ inline constexpr TPropInfo DataModuleProperties[] = {
     rows::notify("OnCreate"),
     rows::notify("OnDestroy"),
 };
+
+// Kept beside the published values, as the file gives them: the design size and
+// position of the module's window.
+inline constexpr Key<int> Height{ordProp("Height", types::Integer, 0), &Height};
+inline constexpr Key<int> Width{ordProp("Width", types::Integer, 0), &Width};
+inline constexpr Key<int> HorizontalOffset{ordProp("HorizontalOffset", types::Integer, 0), &HorizontalOffset};
+inline constexpr Key<int> VerticalOffset{ordProp("VerticalOffset", types::Integer, 0), &VerticalOffset};
+inline constexpr Key<int> PixelsPerInch{ordProp("PixelsPerInch", types::Integer, 0), &PixelsPerInch};
 } // namespace
 
 PLATFORM_CLASS_RECORD(TDataModule, module::Classes, DataModuleProperties)
@@ -23,9 +32,9 @@ TDataModule::TDataModule(TComponent* AOwner) : TComponent(AOwner) { Screen()->Ad
 
 bool TDataModule::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 {
-    for (std::string_view value : {"Height", "Width", "HorizontalOffset", "VerticalOffset", "PixelsPerInch"})
-        if (isOwnValue(name, value)) {
-            setValue(value, std::int64_t{reader.ReadInteger()});
+    for (const Key<int>* key : {&Height, &Width, &HorizontalOffset, &VerticalOffset, &PixelsPerInch})
+        if (isOwnValue(name, key->Name)) {
+            setValue(*key, reader.ReadInteger());
             return true;
         }
     return TComponent::ReadOwnValue(name, reader);

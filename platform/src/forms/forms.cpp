@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 using namespace rows;
+using namespace props;
 
 inline constexpr TPropInfo ControlScrollBarProperties[] = {
     ordProp("ButtonSize", types::Integer, 0),
@@ -20,18 +21,18 @@ inline constexpr TPropInfo ControlScrollBarProperties[] = {
     ordProp("Increment", types::ScrollBarInc, 8),
     ordProp("Margin", types::Word, 0),
     boolProp("ParentColor", true),
-    ordProp("Position", types::Integer, 0),
-    ordProp("Range", types::Integer, 0),
+    scrollbar::Position,
+    scrollbar::Range,
     ordProp("Size", types::Integer, 0),
     boolProp("Smooth", false),
-    ordProp("Style", types::ScrollBarStyle, 0),
+    ordProp("Style", types::ScrollBarStyle, ssRegular),
     ordProp("ThumbSize", types::Integer, 0),
     boolProp("Tracking", false),
-    boolProp("Visible", true),
+    scrollbar::Visible,
 };
 
 inline constexpr TPropInfo GlassFrameProperties[] = {
-    boolProp("Enabled", false),
+    glass::Enabled,
     ordProp("Left", types::Integer, 0),
     ordProp("Top", types::Integer, 0),
     ordProp("Right", types::Integer, 0),
@@ -39,16 +40,10 @@ inline constexpr TPropInfo GlassFrameProperties[] = {
     boolProp("SheetOfGlass", false),
 };
 
-inline constexpr TTypeInfo ControlScrollBarType =
-    classTypeInfo("TControlScrollBar", &TControlScrollBar::classInfo, ClassRole::SubObject);
-inline constexpr TTypeInfo GlassFrameType = classTypeInfo("TGlassFrame", &TGlassFrame::classInfo, ClassRole::SubObject);
-inline constexpr TTypeInfo MainMenuRef = classTypeInfo("TMainMenu", &TMainMenu::classInfo, ClassRole::Reference);
-inline constexpr TTypeInfo MenuItemRef = classTypeInfo("TMenuItem", &TMenuItem::classInfo, ClassRole::Reference);
-inline constexpr TTypeInfo CustomFormRef = classTypeInfo("TCustomForm", &TCustomForm::classInfo, ClassRole::Reference);
 
 inline constexpr TPropInfo ScrollingWinControlProperties[] = {
-    subObjectProp<&TScrollingWinControl::HorzScrollBar>("HorzScrollBar", ControlScrollBarType),
-    subObjectProp<&TScrollingWinControl::VertScrollBar>("VertScrollBar", ControlScrollBarType),
+    HorzScrollBar,
+    VertScrollBar,
 };
 
 // The client size of a form is its size: the frame belongs to the window system.
@@ -70,15 +65,15 @@ void setClientSize(TPersistent& self, const TPropInfo&, const PropValue& value)
 
 inline constexpr TPropInfo FormOwnRows[] = {
     Action,
-    refProp("ActiveControl", types::WinControlRef),
+    form::ActiveControl,
     Align,
-    boolProp("AlphaBlend", false),
-    ordProp("AlphaBlendValue", types::Byte, 255),
+    form::AlphaBlend,
+    form::AlphaBlendValue,
     Anchors,
-    boolProp("AutoScroll", false),
-    AutoSizeFalse, BiDiMode,
-    ordProp("BorderIcons", types::BorderIcons, bit(0) | bit(1) | bit(2)),
-    ordProp("BorderStyle", types::FormBorderStyle, 2), // bsSizeable
+    form::AutoScroll,
+    AutoSize, BiDiMode,
+    form::BorderIcons,
+    form::BorderStyle,
     ordProp("BorderWidth", types::BorderWidth, 0),
     Caption,
     customProp("ClientHeight", types::Integer, clientSize<false>, setClientSize<false>),
@@ -88,35 +83,35 @@ inline constexpr TPropInfo FormOwnRows[] = {
     ordProp("TransparentColorValue", types::Color, 0),
     Constraints, Ctl3D,
     boolProp("UseDockManager", false),
-    ordProp("DefaultMonitor", types::DefaultMonitor, 3), // dmActiveForm
+    ordProp("DefaultMonitor", types::DefaultMonitor, dmActiveForm),
     boolProp("DockSite", false),
     DoubleBuffered, DragKind, DragMode, Enabled,
-    boolProp("ParentFont", false),
+    withDefault(ParentFont, false),
     Font,
-    ordProp("FormStyle", types::FormStyle, 0),
-    subObjectProp<&TCustomForm::GlassFrame>("GlassFrame", GlassFrameType),
+    form::FormStyle,
+    form::GlassFrame,
     strProp("HelpFile", types::UnicodeString),
-    subObjectProp<&TCustomForm::Icon>("Icon", types::Icon),
+    form::Icon,
     boolProp("KeyPreview", false),
-    subObjectProp<&TWinControl::Padding>("Padding", types::Padding),
-    refProp("Menu", MainMenuRef),
+    Padding,
+    form::Menu,
     ordProp("OldCreateOrder", types::Boolean, nodefault),
-    refProp("ObjectMenuItem", MenuItemRef),
+    refProp("ObjectMenuItem", types::MenuItemRef),
     ParentBiDiMode,
-    ordProp("PixelsPerInch", types::Integer, nodefault, 96),
+    form::PixelsPerInch,
     PopupMenu,
-    ordProp("PopupMode", types::PopupMode, 0),
-    refProp("PopupParent", CustomFormRef),
-    ordProp("Position", types::Position, 2), // poDefaultPosOnly
-    ordProp("PrintScale", types::PrintScale, 1), // poProportional
-    boolProp("Scaled", true),
+    ordProp("PopupMode", types::PopupMode, pmNone),
+    refProp("PopupParent", types::CustomFormRef),
+    form::Position,
+    ordProp("PrintScale", types::PrintScale, poProportional),
+    form::Scaled,
     boolProp("ScreenSnap", false),
     ShowHint,
     ordProp("SnapBuffer", types::Integer, 10),
     Touch,
-    boolProp("Visible", false),
-    ordProp("WindowState", types::WindowState, 0),
-    refProp("WindowMenu", MenuItemRef),
+    withDefault(Visible, false),
+    form::WindowState,
+    form::WindowMenu,
     notify("OnActivate"), event("OnAlignInsertBefore"), event("OnAlignPosition"), event("OnCanResize"), OnClick,
     event("OnClose"), event("OnCloseQuery"), event("OnConstrainedResize"), OnContextPopup, notify("OnCreate"),
     OnDblClick, notify("OnDeactivate"), notify("OnDestroy"), event("OnDockDrop"), event("OnDockOver"), OnGesture,
@@ -124,7 +119,7 @@ inline constexpr TPropInfo FormOwnRows[] = {
     event("OnMouseWheelDown"), event("OnMouseWheelUp"), notify("OnPaint"), notify("OnResize"),
     event("OnShortCut"), notify("OnShow"), event("OnUnDock"),
     // Later writers.
-    ordProp("TipMode", types::TipMode, 2), // tipDontCare
+    ordProp("TipMode", types::TipMode, tipDontCare),
     event("OnAfterMonitorDpiChanged"), event("OnBeforeMonitorDpiChanged"),
 };
 inline constexpr auto FormProperties = joinRows(FormOwnRows, DockDropEvents, KeyEvents, MouseEvents, LaterControlRows);
@@ -146,15 +141,14 @@ void TCustomForm::SetChildOrder(TComponent* Child, int Order)
     else Child->SetComponentIndex(Order);
 }
 
-TMainMenu* TCustomForm::Menu() const { return dynamicAs<TMainMenu>(objValue("Menu")); }
-TMenuItem* TCustomForm::WindowMenu() const { return dynamicAs<TMenuItem>(objValue("WindowMenu")); }
-TWinControl* TCustomForm::ActiveControl() const { return dynamicAs<TWinControl>(objValue("ActiveControl")); }
+TMainMenu* TCustomForm::Menu() const { return value(form::Menu); }
+TMenuItem* TCustomForm::WindowMenu() const { return value(form::WindowMenu); }
 
 bool TCustomForm::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 {
-    for (std::string_view value : {"TextHeight", "PixelsPerInch"})
-        if (isOwnValue(name, value)) {
-            setValue(value, std::int64_t{reader.ReadInteger()});
+    for (const Key<int>* key : {&form::TextHeight, &form::PixelsPerInch})
+        if (isOwnValue(name, key->Name)) {
+            setValue(*key, reader.ReadInteger());
             return true;
         }
     if (isOwnValue(name, "IgnoreFontProperty")) {

@@ -23,13 +23,13 @@ int mulDiv(int a, int b, int c)
 }
 
 inline constexpr TPropInfo FontProperties[] = {
-    ordProp("Charset", types::FontCharset, nodefault, DEFAULT_CHARSET),
-    ordProp("Color", types::Color, nodefault, clWindowText),
-    ordProp("Height", types::Integer, nodefault, -11),
-    strProp("Name", types::FontName, nodefault, u"Tahoma"),
+    props::font::Charset,
+    props::font::Color,
+    props::font::Height,
+    props::font::Name,
     ordProp("Orientation", types::Integer, 0),
-    ordProp("Pitch", types::FontPitch, 0),
-    ordProp("Quality", types::FontQuality, 0),
+    ordProp("Pitch", types::FontPitch, fpDefault),
+    ordProp("Quality", types::FontQuality, fqDefault),
     // Derived from Height: never written, still accepted.
     notStored(customProp(
         "Size", types::Integer,
@@ -37,19 +37,19 @@ inline constexpr TPropInfo FontProperties[] = {
         [](TPersistent& self, const TPropInfo&, const PropValue& value) {
             static_cast<TFont&>(self).SetSize(static_cast<std::int32_t>(std::get<std::int64_t>(value)));
         })),
-    ordProp("Style", types::FontStyles, nodefault, 0),
+    props::font::Style,
 };
 
 inline constexpr TPropInfo PenProperties[] = {
     ordProp("Color", types::Color, clBlack),
-    ordProp("Mode", types::PenMode, 4), // pmCopy
-    ordProp("Style", types::PenStyle, 0),
+    ordProp("Mode", types::PenMode, pmCopy),
+    ordProp("Style", types::PenStyle, psSolid),
     ordProp("Width", types::Integer, 1),
 };
 
 inline constexpr TPropInfo BrushProperties[] = {
     ordProp("Color", types::Color, clWhite),
-    ordProp("Style", types::BrushStyle, 0),
+    ordProp("Style", types::BrushStyle, bsSolid),
 };
 
 } // namespace
@@ -69,13 +69,13 @@ void TGraphicsObject::Assign(const TPersistent* Source) { assignKept(Source, Cla
 
 int TFont::Size() const { return mulDiv(-Height(), 72, PixelsPerInch); }
 
-void TFont::SetSize(int value) { SetHeight(-mulDiv(value, PixelsPerInch, 72)); }
+void TFont::SetSize(int size) { SetHeight(-mulDiv(size, PixelsPerInch, 72)); }
 
 void TGraphic::setData(std::string bytes)
 {
     if (bytes == m_data) return;
     m_data = std::move(bytes);
-    PropertyChanged("Data");
+    contentChanged();
 }
 
 void TGraphic::Assign(const TPersistent* Source)
@@ -99,7 +99,7 @@ void TPicture::setGraphic(String className, std::string data)
     if (className == m_className && data == m_data) return;
     m_className = std::move(className);
     m_data = std::move(data);
-    PropertyChanged("Graphic");
+    contentChanged();
 }
 
 void TPicture::Assign(const TPersistent* Source)

@@ -8,29 +8,28 @@ namespace platform {
 
 namespace {
 
-inline constexpr std::string_view ColorDepthNames[] = {"cdDefault", "cdDeviceDependent", "cd4Bit", "cd8Bit",
-                                                       "cd16Bit", "cd24Bit", "cd32Bit"};
-inline constexpr std::string_view DrawingStyleNames[] = {"dsFocus", "dsSelected", "dsNormal", "dsTransparent"};
-inline constexpr std::string_view ImageTypeNames[] = {"itImage", "itMask"};
+PLATFORM_ENUM(ColorDepth, cdDefault, cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit)
+PLATFORM_ENUM(DrawingStyle, dsFocus, dsSelected, dsNormal, dsTransparent)
+PLATFORM_ENUM(ImageType, itImage, itMask)
 
-inline constexpr TTypeInfo ColorDepth = enumTypeInfo("TColorDepth", ColorDepthNames);
-inline constexpr TTypeInfo DrawingStyle = enumTypeInfo("TDrawingStyle", DrawingStyleNames);
-inline constexpr TTypeInfo ImageType = enumTypeInfo("TImageType", ImageTypeNames);
+inline constexpr TTypeInfo ColorDepth = enumTypeInfo("TColorDepth", names::ColorDepth);
+inline constexpr TTypeInfo DrawingStyle = enumTypeInfo("TDrawingStyle", names::DrawingStyle);
+inline constexpr TTypeInfo ImageType = enumTypeInfo("TImageType", names::ImageType);
 
 inline constexpr TPropInfo CustomImageListProperties[] = {
-    ordProp("ColorDepth", ColorDepth, 1), // cdDeviceDependent
+    ordProp("ColorDepth", ColorDepth, cdDeviceDependent),
 };
 
 inline constexpr TPropInfo ImageListProperties[] = {
     ordProp("AllocBy", types::Integer, 4),
-    ordProp("BkColor", types::Color, clNone),
+    props::imagelist::BkColor,
     ordProp("BlendColor", types::Color, clNone),
-    ordProp("DrawingStyle", DrawingStyle, 2), // dsNormal
-    ordProp("Height", types::Integer, 16),
-    ordProp("ImageType", ImageType, 0),
-    rows::boolProp("Masked", true),
+    ordProp("DrawingStyle", DrawingStyle, dsNormal),
+    props::imagelist::Height,
+    ordProp("ImageType", ImageType, itImage),
+    props::imagelist::Masked,
     rows::boolProp("ShareImages", false),
-    ordProp("Width", types::Integer, 16),
+    props::imagelist::Width,
     rows::notify("OnChange"),
     // Later writers.
     ordProp("GrayscaleFactor", types::Byte, 0),
@@ -47,9 +46,9 @@ PLATFORM_CLASS_RECORD(TImageList, module::Controls, ImageListProperties)
 
 bool TCustomImageList::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 {
-    if (!isOwnValue(name, "Bitmap")) return TComponent::ReadOwnValue(name, reader);
+    if (!isOwnValue(name, props::imagelist::Bitmap.Name)) return TComponent::ReadOwnValue(name, reader);
     m_bitmap = readBinaryValue(reader);
-    PropertyChanged("Bitmap");
+    PropertyChanged(props::imagelist::Bitmap);
     return true;
 }
 

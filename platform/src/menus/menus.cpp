@@ -13,43 +13,43 @@ namespace platform {
 namespace {
 
 using namespace rows;
+using namespace props;
 
-inline constexpr std::string_view MenuItemAutoFlagNames[] = {"maAutomatic", "maManual", "maParent"};
-inline constexpr std::string_view MenuBreakNames[] = {"mbNone", "mbBreak", "mbBarBreak"};
-inline constexpr std::string_view PopupAlignmentNames[] = {"paLeft", "paRight", "paCenter"};
-inline constexpr std::string_view TrackButtonNames[] = {"tbRightButton", "tbLeftButton"};
-inline constexpr std::string_view MenuAnimationNames[] = {"maLeftToRight", "maRightToLeft", "maTopToBottom",
-                                                          "maBottomToTop", "maNone"};
+PLATFORM_ENUM(MenuItemAutoFlag, maAutomatic, maManual, maParent)
+PLATFORM_ENUM(MenuBreak, mbNone, mbBreak, mbBarBreak)
+PLATFORM_ENUM(PopupAlignment, paLeft, paRight, paCenter)
+PLATFORM_ENUM(TrackButton, tbRightButton, tbLeftButton)
+PLATFORM_ENUM(MenuAnimations, maLeftToRight, maRightToLeft, maTopToBottom, maBottomToTop, maNone)
 
-inline constexpr TTypeInfo MenuItemAutoFlag = enumTypeInfo("TMenuItemAutoFlag", MenuItemAutoFlagNames);
+inline constexpr TTypeInfo MenuItemAutoFlag = enumTypeInfo("TMenuItemAutoFlag", names::MenuItemAutoFlag);
 /// maAutomatic..maManual.
-inline constexpr TTypeInfo MenuAutoFlag = subrangeTypeInfo("TMenuAutoFlag", MenuItemAutoFlagNames, 0, 1);
-inline constexpr TTypeInfo MenuBreak = enumTypeInfo("TMenuBreak", MenuBreakNames);
-inline constexpr TTypeInfo PopupAlignment = enumTypeInfo("TPopupAlignment", PopupAlignmentNames);
-inline constexpr TTypeInfo TrackButton = enumTypeInfo("TTrackButton", TrackButtonNames);
-inline constexpr TTypeInfo MenuAnimation = setTypeInfo("TMenuAnimation", MenuAnimationNames);
+inline constexpr TTypeInfo MenuAutoFlag = subrangeTypeInfo("TMenuAutoFlag", names::MenuItemAutoFlag, maAutomatic, maManual);
+inline constexpr TTypeInfo MenuBreak = enumTypeInfo("TMenuBreak", names::MenuBreak);
+inline constexpr TTypeInfo PopupAlignment = enumTypeInfo("TPopupAlignment", names::PopupAlignment);
+inline constexpr TTypeInfo TrackButton = enumTypeInfo("TTrackButton", names::TrackButton);
+inline constexpr TTypeInfo MenuAnimation = setTypeInfo("TMenuAnimation", names::MenuAnimations);
 inline constexpr TTypeInfo MenuItemType = classTypeInfo("TMenuItem", &TMenuItem::classInfo, ClassRole::SubObject);
 
 inline constexpr TPropInfo MenuItemOwnRows[] = {
     Action,
-    boolProp("AutoCheck", false),
-    ordProp("AutoHotkeys", MenuItemAutoFlag, 2), // maParent
-    ordProp("AutoLineReduction", MenuItemAutoFlag, 2),
-    subObjectProp<&TMenuItem::Bitmap>("Bitmap", types::Bitmap),
-    ordProp("Break", MenuBreak, 0),
-    strProp("Caption", types::UnicodeString, nodefault),
-    boolProp("Checked", false),
-    refProp("SubMenuImages", types::ImageListRef),
-    boolProp("Default", false),
-    Enabled,
-    ordProp("GroupIndex", types::Byte, 0),
+    menu::AutoCheck,
+    ordProp("AutoHotkeys", MenuItemAutoFlag, maParent),
+    ordProp("AutoLineReduction", MenuItemAutoFlag, maParent),
+    menu::Bitmap,
+    ordProp("Break", MenuBreak, mbNone),
+    menu::Caption,
+    menu::Checked,
+    menu::SubMenuImages,
+    menu::Default,
+    menu::Enabled,
+    menu::GroupIndex,
     ordProp("HelpContext", types::HelpContext, 0),
-    strProp("Hint", types::UnicodeString),
-    ImageIndex,
-    boolProp("RadioItem", false),
-    ordProp("ShortCut", types::ShortCut, 0),
-    VisibleTrue,
-    OnClick,
+    menu::Hint,
+    menu::ImageIndex,
+    menu::RadioItem,
+    menu::ShortCut,
+    menu::Visible,
+    menu::OnClick,
     event("OnDrawItem"), event("OnAdvancedDrawItem"), event("OnMeasureItem"),
 };
 inline constexpr auto MenuItemProperties = joinRows(MenuItemOwnRows, LaterImageNameRows);
@@ -60,8 +60,8 @@ inline constexpr TPropInfo MenuProperties[] = {
 };
 
 inline constexpr TPropInfo MenuSharedRows[] = {
-    ordProp("AutoHotkeys", MenuAutoFlag, 0),
-    ordProp("AutoLineReduction", MenuAutoFlag, 0),
+    ordProp("AutoHotkeys", MenuAutoFlag, maAutomatic),
+    ordProp("AutoLineReduction", MenuAutoFlag, maAutomatic),
     BiDiMode, Images,
     boolProp("OwnerDraw", false),
     ParentBiDiMode,
@@ -74,11 +74,11 @@ inline constexpr TPropInfo MainMenuOwnRows[] = {
 inline constexpr auto MainMenuProperties = joinRows(MenuSharedRows, MainMenuOwnRows);
 
 inline constexpr TPropInfo PopupMenuOwnRows[] = {
-    ordProp("Alignment", PopupAlignment, 0),
-    boolProp("AutoPopup", true),
+    ordProp("Alignment", PopupAlignment, paLeft),
+    menu::AutoPopup,
     ordProp("HelpContext", types::HelpContext, 0),
     ordProp("MenuAnimation", MenuAnimation, 0),
-    ordProp("TrackButton", TrackButton, 0),
+    ordProp("TrackButton", TrackButton, tbRightButton),
     notify("OnPopup"),
 };
 inline constexpr auto PopupMenuProperties = joinRows(MenuSharedRows, PopupMenuOwnRows);

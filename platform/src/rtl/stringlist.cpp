@@ -109,7 +109,7 @@ void TStrings::Changed()
 {
     if (m_updateCount != 0) return;
     if (OnChange) OnChange();
-    PropertyChanged("Strings");
+    contentChanged();
 }
 
 PLATFORM_CLASS_RECORD(TStringList, module::Classes)

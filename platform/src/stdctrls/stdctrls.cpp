@@ -9,23 +9,21 @@ namespace platform {
 namespace {
 
 using namespace rows;
+using namespace props;
 
 inline constexpr TPropInfo LabelOwnRows[] = {
     Align, Alignment, Anchors, AutoSizeTrue, BiDiMode, Caption, ColorBtnFace, Constraints, DragCursor, DragKind,
     DragMode,
-    ordProp("EllipsisPosition", types::EllipsisPosition, 0),
+    EllipsisPosition,
     Enabled,
-    refProp("FocusControl", types::WinControlRef),
+    FocusControl,
     Font,
     ordProp("GlowSize", types::Integer, 0),
-    ordProp("Layout", types::TextLayout, 0),
-    ParentBiDiMode, ParentColorTrue, ParentFontTrue, ParentShowHint, PopupMenu,
-    boolProp("ShowAccelChar", true),
+    Layout,
+    ParentBiDiMode, ParentColorTrue, ParentFont, ParentShowHint, PopupMenu,
+    ShowAccelChar,
     ShowHint, Touch,
-    // Written only where set explicitly.
-    boolProp("Transparent", false),
-    VisibleTrue,
-    boolProp("WordWrap", false),
+    Transparent, Visible, WordWrap,
     OnClick, OnContextPopup, OnDblClick, OnGesture, OnMouseActivate,
 };
 inline constexpr auto LabelProperties = joinRows(LabelOwnRows, DockDropEvents, DragEvents, MouseEvents, LaterControlRows);
@@ -34,30 +32,21 @@ inline constexpr TPropInfo EditOwnRows[] = {
     Align, Alignment, Anchors,
     boolProp("AutoSelect", true),
     AutoSizeTrue,
-    ordProp("BevelEdges", types::BevelEdges, bit(0) | bit(1) | bit(2) | bit(3)),
-    ordProp("BevelInner", types::BevelCut, 2), // bvRaised
+    ordProp("BevelEdges", types::BevelEdges, bit(beLeft) | bit(beTop) | bit(beRight) | bit(beBottom)),
+    ordProp("BevelInner", types::BevelCut, bvRaised),
     ordProp("BevelKind", types::BevelKind, 0),
-    ordProp("BevelOuter", types::BevelCut, 1), // bvLowered
+    ordProp("BevelOuter", types::BevelCut, bvLowered),
     ordProp("BevelWidth", types::BevelWidth, 1),
     BiDiMode,
-    ordProp("BorderStyle", types::BorderStyle, 1), // bsSingle
-    ordProp("CharCase", types::EditCharCase, 0),
-    ordProp("Color", types::Color, clWindow),
+    BorderStyle, CharCase, ColorWindow,
     Constraints, Ctl3D, DoubleBuffered, DragCursor, DragKind, DragMode, Enabled, Font,
     boolProp("HideSelection", true),
-    ordProp("ImeMode", types::ImeMode, 3), // imDontCare
+    ordProp("ImeMode", types::ImeMode, imDontCare),
     strProp("ImeName", types::ImeName),
-    ordProp("MaxLength", types::Integer, 0),
-    boolProp("NumbersOnly", false),
+    MaxLength, NumbersOnly,
     boolProp("OEMConvert", false),
-    ParentBiDiMode, ParentColorFalse, ParentCtl3D, ParentDoubleBuffered, ParentFontTrue, ParentShowHint,
-    ordProp("PasswordChar", types::Char, 0),
-    PopupMenu,
-    boolProp("ReadOnly", false),
-    ShowHint, TabOrder, TabStopTrue,
-    strProp("Text", types::Caption, nodefault),
-    strProp("TextHint", types::UnicodeString),
-    Touch, VisibleTrue,
+    ParentBiDiMode, ParentColorFalse, ParentCtl3D, ParentDoubleBuffered, ParentFont, ParentShowHint,
+    PasswordChar, PopupMenu, ReadOnly, ShowHint, TabOrder, TabStopTrue, Text, TextHint, Touch, Visible,
     OnChange, OnClick, OnContextPopup, OnDblClick, OnGesture, OnMouseActivate,
 };
 inline constexpr auto EditProperties =
@@ -70,35 +59,31 @@ inline constexpr TPropInfo ImageMarginsProperties[] = {
     ordProp("Bottom", types::Integer, 0),
 };
 
-inline constexpr TTypeInfo ImageMarginsType =
-    classTypeInfo("TImageMargins", &TImageMargins::classInfo, ClassRole::SubObject);
-
 inline constexpr TPropInfo ButtonOwnRows[] = {
     Action, Align, Anchors, BiDiMode,
-    boolProp("Cancel", false),
+    Cancel,
     Caption,
     strProp("CommandLinkHint", types::UnicodeString),
     Constraints,
-    boolProp("Default", false),
+    Default,
     ordProp("DisabledImageIndex", types::ImageIndex, -1),
     DoubleBuffered, DragCursor, DragKind, DragMode,
     refProp("DropDownMenu", types::PopupMenuRef),
     boolProp("ElevationRequired", false),
     Enabled, Font,
     ordProp("HotImageIndex", types::ImageIndex, -1),
-    ordProp("ImageAlignment", types::ImageAlignment, 0),
+    ordProp("ImageAlignment", types::ImageAlignment, iaLeft),
     ImageIndex,
-    subObjectProp<&TCustomButton::ImageMargins>("ImageMargins", ImageMarginsType),
+    ImageMargins,
     Images,
-    ordProp("ModalResult", types::ModalResult, 0),
-    ParentBiDiMode, ParentDoubleBuffered, ParentFontTrue, ParentShowHint, PopupMenu,
+    ModalResult,
+    ParentBiDiMode, ParentDoubleBuffered, ParentFont, ParentShowHint, PopupMenu,
     ordProp("PressedImageIndex", types::ImageIndex, -1),
     ordProp("SelectedImageIndex", types::ImageIndex, -1),
     ShowHint,
-    ordProp("Style", types::ButtonStyle, 0),
+    ordProp("Style", types::ButtonStyle, bsPushButton),
     ordProp("StylusHotImageIndex", types::ImageIndex, -1),
-    TabOrder, TabStopTrue, VisibleTrue,
-    boolProp("WordWrap", false),
+    TabOrder, TabStopTrue, Visible, WordWrap,
     OnClick, OnContextPopup,
     event("OnDropDownClick"),
     OnMouseActivate,
@@ -108,16 +93,9 @@ inline constexpr auto ButtonProperties = joinRows(ButtonOwnRows, DockDropEvents,
 
 inline constexpr TPropInfo ScrollBarOwnRows[] = {
     Align, Anchors, BiDiMode, Constraints, Ctl3D, DoubleBuffered, DragCursor, DragKind, DragMode, Enabled,
-    ordProp("Kind", types::ScrollBarKind, 0),
-    ordProp("LargeChange", types::ScrollBarInc, 1),
-    ordProp("Max", types::Integer, 100),
-    ordProp("Min", types::Integer, 0),
-    ordProp("PageSize", types::Integer, 0),
+    Kind, LargeChange, Max, Min, PageSize,
     ParentBiDiMode, ParentCtl3D, ParentDoubleBuffered, ParentShowHint, PopupMenu,
-    ordProp("Position", types::Integer, 0),
-    ShowHint,
-    ordProp("SmallChange", types::ScrollBarInc, 1),
-    TabOrder, TabStopTrue, VisibleTrue,
+    Position, ShowHint, SmallChange, TabOrder, TabStopTrue, Visible,
     OnChange, OnContextPopup,
     event("OnScroll"),
 };

@@ -5,6 +5,7 @@
 #include "widgets/widgets.h"
 
 #include "platform/menus/menus.h"
+#include "platform/stdctrls/stdctrls.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,16 +24,9 @@ using namespace platform;
 
 namespace {
 
-bool publishes(const TControl& control, std::string_view name)
+bool publishes(const TControl& control, const TPropInfo& key)
 {
-    return control.ClassType().findProperty(name) != nullptr;
-}
-
-bool isBounds(std::string_view name)
-{
-    for (std::string_view b : {"BoundsRect", "Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"})
-        if (name == b) return true;
-    return false;
+    return control.ClassType().findRow(key) != nullptr;
 }
 
 /// Stacks the widgets in `order` (children of `home`) bottom to top above every other
@@ -133,7 +127,7 @@ void ControlPeer::attach()
     applyHintTree();
     applyCursor();
     applyText();
-    applyOwn("TabStop");
+    applyOwn(props::TabStop);
     applyAllOwn();
     if (auto* win = dynamicAs<TWinControl>(&m_control)) {
         realizeControls(*win);
@@ -142,47 +136,47 @@ void ControlPeer::attach()
     if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
 }
 
-void ControlPeer::propertyChanged(std::string_view name)
+void ControlPeer::propertyChanged(const TPropInfo& key)
 {
     if (!m_widget) return;
-    if (isBounds(name)) {
+    if (is(key, props::BoundsRect)) {
         applyBounds();
         if (!m_placing) {
             takeAnchorOrigin();
             if (m_control.Align() != alNone) parentRealign();
         }
         realign();
-    } else if (name == "Align" || name == "AlignWithMargins" || name == "Margins") {
+    } else if (is(key, props::Align, props::AlignWithMargins, props::Margins)) {
         parentRealign();
-    } else if (name == "Constraints") {
+    } else if (is(key, props::Constraints)) {
         const QSize size = constrainedSize(m_control, QSize(m_control.Width(), m_control.Height()));
         m_control.SetBounds(m_control.Left(), m_control.Top(), size.width(), size.height());
         parentRealign();
-    } else if (name == "Anchors") {
+    } else if (is(key, props::Anchors)) {
         takeAnchorOrigin();
-    } else if (name == "Visible") {
+    } else if (is(key, props::Visible)) {
         if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
-        else applyOwn(name); // a window shows itself
+        else applyOwn(key); // a window shows itself
         parentRealign();
-    } else if (name == "Enabled") {
+    } else if (is(key, props::Enabled)) {
         m_widget->setEnabled(m_control.Enabled());
         applyPaletteTree(); // a disabled widget shows colours that an enabled one does not
-    } else if (name == "Caption" || name == "Text") {
+    } else if (is(key, props::Caption, props::Text)) {
         applyText();
-    } else if (name == "Font" || name == "ParentFont") {
+    } else if (is(key, props::Font, props::ParentFont)) {
         applyFontTree();
         applyPaletteTree(); // the font colour is the text colour
-    } else if (name == "Color" || name == "ParentColor") {
+    } else if (is(key, props::Color, props::ParentColor)) {
         applyPaletteTree();
-    } else if (name == "Hint" || name == "ShowHint" || name == "ParentShowHint") {
+    } else if (is(key, props::Hint, props::ShowHint, props::ParentShowHint)) {
         applyHintTree();
-    } else if (name == "Cursor") {
+    } else if (is(key, props::Cursor)) {
         applyCursor();
-    } else if (name == "TabOrder" || name == "TabStop") {
+    } else if (is(key, props::TabOrder, props::TabStop)) {
         if (ControlPeer* parent = of(m_control.Parent())) parent->applyTabOrder();
-        applyOwn(name);
+        applyOwn(key);
     } else {
-        applyOwn(name);
+        applyOwn(key);
     }
 }
 
@@ -283,8 +277,8 @@ void ControlPeer::parentRealign()
 QColor ControlPeer::backgroundColor() const
 {
     const TControl* source = &m_control;
-    while (source->Parent() && publishes(*source, "ParentColor") && source->ParentColor()) source = source->Parent();
-    if (!publishes(*source, "Color")) return {};
+    while (source->Parent() && publishes(*source, props::ParentColor) && source->ParentColor()) source = source->Parent();
+    if (!publishes(*source, props::Color)) return {};
     return toQColor(source->Color(), QApplication::palette());
 }
 
@@ -322,7 +316,7 @@ void ControlPeer::applyPalette(const QPalette& palette, const QColor& background
 
 void ControlPeer::applyFont()
 {
-    if (!publishes(m_control, "Font")) return;
+    if (!publishes(m_control, props::Font)) return;
     // A control that takes its parent's font takes it from Qt: its widget sits in the
     // parent's, and Qt hands fonts down without a copy for each control.
     if (m_control.ParentFont() && of(m_control.Parent())) {
@@ -384,7 +378,7 @@ void ControlPeer::applyHintTree()
     // A control without a hint shows none, whoever decides whether hints show.
     const String hint = m_control.Hint();
     const TControl* source = &m_control;
-    while (!hint.empty() && source->Parent() && publishes(*source, "ParentShowHint") && source->ParentShowHint())
+    while (!hint.empty() && source->Parent() && publishes(*source, props::ParentShowHint) && source->ParentShowHint())
         source = source->Parent();
     // Set only when it changes: each setting is an event for the widget.
     const QString tip = !hint.empty() && source->ShowHint() ? shortHint(toQString(hint)) : QString();
@@ -407,17 +401,17 @@ void ControlPeer::applyTabOrder()
     // Each control's TabOrder read once, not at each comparison.
     std::vector<std::pair<std::int64_t, QWidget*>> order;
     for (int i = 0; i < win->ControlCount(); ++i)
-        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->ordValue("TabOrder"), of(c)->widget());
+        if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->value(props::TabOrder), of(c)->widget());
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
-bool ControlPeer::applyOwn(std::string_view name)
+bool ControlPeer::applyOwn(const TPropInfo& key)
 {
-    if (name != "TabStop" || !publishes(m_control, "TabStop")) return false;
+    if (!is(key, props::TabStop) || !publishes(m_control, props::TabStop)) return false;
     // A control left out of the tab order still takes the focus when clicked.
     if (m_widget->focusPolicy() != Qt::NoFocus)
-        m_widget->setFocusPolicy(m_control.ordValue("TabStop") ? Qt::StrongFocus : Qt::ClickFocus);
+        m_widget->setFocusPolicy(m_control.value(props::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     return true;
 }
 
@@ -434,8 +428,8 @@ void ControlPeer::mouseReleased(QMouseEvent* event)
 
 bool ControlPeer::contextMenu(QContextMenuEvent* event)
 {
-    auto* popup = dynamicAs<TPopupMenu>(m_control.objValue("PopupMenu"));
-    if (!popup || popup->ordValue("AutoPopup") == 0) return false;
+    auto* popup = m_control.value(props::PopupMenu);
+    if (!popup || !popup->value(props::menu::AutoPopup)) return false;
     QMenu* menu = menuOf(*popup);
     if (!menu) return false;
     menu->popup(event->globalPos());

@@ -34,7 +34,6 @@ using namespace platform;
 
 namespace {
 
-enum { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
 
 /// Calls back on the watched widget's resize events.
@@ -106,8 +105,8 @@ public:
     {
         placeWindow();
         switch (m_form.WindowState()) {
-        case 1: m_window->showMinimized(); break;
-        case 2: m_window->showMaximized(); break;
+        case wsMinimized: m_window->showMinimized(); break;
+        case wsMaximized: m_window->showMaximized(); break;
         default: m_window->show(); break;
         }
     }
@@ -155,7 +154,7 @@ protected:
         if (m_syncing) return;
         const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
         const QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()) + menuHeight);
-        const int style = m_form.BorderStyle();
+        const TFormBorderStyle style = m_form.BorderStyle();
         if (style == bsSingle || style == bsDialog || style == bsToolWindow) {
             m_window->setFixedSize(size);
         } else {
@@ -180,27 +179,28 @@ protected:
     void applyAllOwn() override
     {
         applyFrame();
-        applyOwn("AlphaBlend");
-        applyOwn("AutoScroll");
-        applyOwn("Icon");
+        applyOwn(props::form::AlphaBlend);
+        applyOwn(props::form::AutoScroll);
+        applyOwn(props::form::Icon);
         updateMenu();
     }
-    bool applyOwn(std::string_view name) override
+    bool applyOwn(const TPropInfo& key) override
     {
-        if (name == "BorderStyle" || name == "BorderIcons" || name == "FormStyle") {
+        using namespace props::form;
+        if (is(key, BorderStyle, BorderIcons, FormStyle)) {
             applyFrame();
             applyBounds();
-        } else if (name == "AlphaBlend" || name == "AlphaBlendValue") {
-            const bool blend = m_form.ordValue("AlphaBlend") != 0;
-            m_window->setWindowOpacity(blend ? static_cast<double>(m_form.ordValue("AlphaBlendValue")) / 255.0 : 1.0);
-        } else if (name == "AutoScroll") {
-            const auto policy = m_form.ordValue("AutoScroll") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        } else if (is(key, AlphaBlend, AlphaBlendValue)) {
+            const bool blend = m_form.value(AlphaBlend);
+            m_window->setWindowOpacity(blend ? static_cast<double>(m_form.value(AlphaBlendValue)) / 255.0 : 1.0);
+        } else if (is(key, AutoScroll)) {
+            const auto policy = m_form.value(AutoScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
             m_scroll->setHorizontalScrollBarPolicy(policy);
             m_scroll->setVerticalScrollBarPolicy(policy);
             updateClientSize();
-        } else if (name == "Menu") {
+        } else if (is(key, Menu)) {
             updateMenu();
-        } else if (name == "Icon") {
+        } else if (is(key, Icon)) {
             // Without an icon of its own the window shows the application's: Qt gives it
             // to a window that was never given one, and one that loses its own takes it.
             if (const QIcon icon = windowIcon(m_form.Icon()->data()); !icon.isNull()) {
@@ -209,13 +209,13 @@ protected:
                 m_window->setWindowIcon(QApplication::windowIcon());
                 m_window->setAttribute(Qt::WA_SetWindowIcon, false);
             }
-        } else if (name == "Visible") {
+        } else if (is(key, props::Visible)) {
             if (m_form.Visible() && !m_window->isVisible()) show();
             else if (!m_form.Visible()) m_window->hide();
-        } else if (name == "WindowState") {
+        } else if (is(key, WindowState)) {
             if (m_window->isVisible()) show();
         } else {
-            return ControlPeer::applyOwn(name);
+            return ControlPeer::applyOwn(key);
         }
         return true;
     }
@@ -236,7 +236,7 @@ private:
     void updateClientSize()
     {
         QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()));
-        if (m_form.ordValue("AutoScroll") != 0)
+        if (m_form.value(props::form::AutoScroll))
             for (int i = 0; i < m_form.ControlCount(); ++i) {
                 const TControl* c = m_form.Controls(i);
                 if (!c->Visible() || c->Align() != alNone) continue;
@@ -247,7 +247,7 @@ private:
 
     void applyFrame()
     {
-        const int style = m_form.BorderStyle();
+        const TFormBorderStyle style = m_form.BorderStyle();
         const std::uint32_t icons = m_form.BorderIcons();
         const bool visible = m_window->isVisible();
         Qt::WindowFlags flags = style == bsToolWindow || style == bsSizeToolWin ? Qt::Tool
@@ -257,14 +257,14 @@ private:
             flags |= Qt::FramelessWindowHint;
         } else {
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (icons & 1u) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (icons & bit(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             if (style == bsSingle || style == bsSizeable) {
-                if (icons & 2u) flags |= Qt::WindowMinimizeButtonHint;
-                if (icons & 4u) flags |= Qt::WindowMaximizeButtonHint;
+                if (icons & bit(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+                if (icons & bit(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
             }
-            if (icons & 8u) flags |= Qt::WindowContextHelpButtonHint;
+            if (icons & bit(biHelp)) flags |= Qt::WindowContextHelpButtonHint;
         }
-        if (m_form.FormStyle() == 3) flags |= Qt::WindowStaysOnTopHint; // fsStayOnTop
+        if (m_form.FormStyle() == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
         if (m_window->windowFlags() != flags) {
             m_window->setWindowFlags(flags);
             if (visible) m_window->show();
@@ -317,9 +317,9 @@ public:
                 if (const TMethod handler = m_timer.OnTimer()) handler.Code(handler.Data, &m_timer);
             });
         });
-        propertyChanged("Enabled");
+        propertyChanged(props::timer::Enabled);
     }
-    void propertyChanged(std::string_view) override
+    void propertyChanged(const TPropInfo&) override
     {
         m_qtimer.setInterval(static_cast<int>(std::min<std::uint32_t>(m_timer.Interval(), INT32_MAX)));
         if (m_timer.Enabled() && m_timer.Interval() > 0 && m_timer.OnTimer()) m_qtimer.start();
@@ -351,8 +351,8 @@ QWidget* realizeForm(TCustomForm& form)
                 timer->setPeer(std::make_unique<TimerPeer>(*timer));
             // A label usually comes before the control it gives the focus to, whose widget
             // did not exist yet when the label's was made: it is linked now.
-            if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->objValue("FocusControl"))
-                label->peer()->propertyChanged("FocusControl");
+            if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->value(props::FocusControl))
+                label->peer()->propertyChanged(props::FocusControl);
         }
     }
     return widgetOf(form);

@@ -32,8 +32,8 @@ public:
         if (!m_decoded) {
             pictures::ImageListOptions options;
             options.imageSize = QSize(m_list.Width(), m_list.Height());
-            options.masked = m_list.ordValue("Masked") != 0;
-            const QColor background = toQColor(static_cast<std::int32_t>(m_list.ordValue("BkColor")), QApplication::palette());
+            options.masked = m_list.value(props::imagelist::Masked);
+            const QColor background = toQColor(m_list.value(props::imagelist::BkColor), QApplication::palette());
             if (background.isValid()) options.background = background.rgb();
             m_images = pictures::decodeImageList(m_list.bitmapData(), options).images;
             m_decoded = true;
@@ -41,7 +41,7 @@ public:
         return m_images;
     }
 
-    void propertyChanged(std::string_view) override
+    void propertyChanged(const TPropInfo&) override
     {
         m_decoded = false;
         m_images.clear();

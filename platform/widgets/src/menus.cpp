@@ -95,9 +95,9 @@ void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups);
 TCustomImageList* imagesOf(const TMenuItem& item)
 {
     for (const TMenuItem* above = item.Parent(); above; above = above->Parent())
-        if (auto* list = dynamicAs<TCustomImageList>(above->objValue("SubMenuImages"))) return list;
+        if (auto* list = above->value(props::menu::SubMenuImages)) return list;
     const TMenu* menu = item.GetParentMenu();
-    return menu ? dynamicAs<TCustomImageList>(menu->objValue("Images")) : nullptr;
+    return menu ? menu->value(props::Images) : nullptr;
 }
 
 /// A menu item's action, and its sub-menu while items hang below it.
@@ -123,18 +123,19 @@ public:
     }
     QAction* action() const { return m_action; }
 
-    void propertyChanged(std::string_view name) override
+    void propertyChanged(const TPropInfo& key) override
     {
-        if (name == "RadioItem" || name == "GroupIndex") {
+        using namespace props::menu;
+        if (is(key, RadioItem, GroupIndex)) {
             // The groups are the siblings' business: the holder refills its menu.
             if (TMenuItem* parent = m_item.Parent()) {
                 if (parent->peer()) parent->peer()->structureChanged();
                 TMenu* menu = m_item.GetParentMenu();
                 if (menu && menu->Items() == parent && menu->peer()) menu->peer()->structureChanged();
             }
-        } else if (name == "Bitmap") {
+        } else if (is(key, Bitmap)) {
             readBitmap();
-        } else if (name == "SubMenuImages") {
+        } else if (is(key, SubMenuImages)) {
             updateIcons(m_item);
         }
         update();
@@ -164,7 +165,7 @@ public:
         const TMenu* menu = m_item.GetParentMenu();
         if (menu && m_item.Parent() == menu->Items() && dynamicAs<TMainMenu>(menu)) return;
         QImage image;
-        if (const auto index = m_item.ordValue("ImageIndex"); index >= 0 && index <= INT32_MAX)
+        if (const int index = m_item.value(props::menu::ImageIndex); index >= 0)
             if (TCustomImageList* list = imagesOf(m_item)) image = imageListImage(*list, static_cast<int>(index));
         // The item's own bitmap shows when the list gives it no image.
         if (image.isNull()) image = m_bitmap;
@@ -197,13 +198,13 @@ private:
         m_action->setText(separator ? QString() : caption);
         m_action->setEnabled(m_item.Enabled());
         m_action->setVisible(m_item.Visible());
-        const bool radio = m_item.ordValue("RadioItem") != 0;
-        m_action->setCheckable(m_item.Checked() || radio || m_item.ordValue("AutoCheck") != 0);
+        const bool radio = m_item.value(props::menu::RadioItem);
+        m_action->setCheckable(m_item.Checked() || radio || m_item.value(props::menu::AutoCheck));
         m_action->setChecked(m_item.Checked());
         m_action->setShortcut(toKeySequence(m_item.ShortCut()));
-        m_action->setStatusTip(shortHint(toQString(m_item.strValue("Hint"))));
+        m_action->setStatusTip(shortHint(toQString(m_item.value(props::menu::Hint))));
         QFont font = m_action->font();
-        font.setBold(m_item.ordValue("Default") != 0);
+        font.setBold(m_item.value(props::menu::Default));
         m_action->setFont(font);
         updateIcon();
     }
@@ -211,8 +212,8 @@ private:
     void triggered()
     {
         // The item's Checked decides the mark: Qt's own toggle counts only with AutoCheck.
-        if (m_item.ordValue("AutoCheck") != 0)
-            m_item.setValue("Checked", std::int64_t{m_item.ordValue("RadioItem") != 0 || !m_item.Checked()});
+        if (m_item.value(props::menu::AutoCheck))
+            m_item.setValue(props::menu::Checked, m_item.value(props::menu::RadioItem) || !m_item.Checked());
         // Qt's groups uncheck the other radio items themselves: the siblings' marks too
         // come back from their items.
         if (TMenuItem* parent = m_item.Parent())
@@ -246,8 +247,8 @@ void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups)
         // An item that moved here may take its image from another list.
         peer->updateIcon();
         QAction* action = peer->action();
-        if (item.ordValue("RadioItem") != 0) {
-            QActionGroup*& group = byIndex[item.ordValue("GroupIndex")];
+        if (item.value(props::menu::RadioItem)) {
+            QActionGroup*& group = byIndex[item.value(props::menu::GroupIndex)];
             if (!group) groups.push_back(group = new QActionGroup(nullptr));
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
             action->setActionGroup(group);
@@ -265,9 +266,9 @@ public:
         for (QActionGroup* group : m_groups) delete group;
         delete m_widget.data();
     }
-    void propertyChanged(std::string_view name) override
+    void propertyChanged(const TPropInfo& key) override
     {
-        if (name == "Images") MenuItemPeer::updateIcons(*m_menu.Items());
+        if (is(key, props::Images)) MenuItemPeer::updateIcons(*m_menu.Items());
     }
     void structureChanged() override
     {

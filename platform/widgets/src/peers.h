@@ -37,7 +37,7 @@ public:
     /// The control's peer, null when it has none (yet).
     static ControlPeer* of(const platform::TComponent* component);
 
-    void propertyChanged(std::string_view name) override;
+    void propertyChanged(const platform::TPropInfo& key) override;
     void structureChanged() override;
 
     platform::TControl& control() const noexcept { return m_control; }
@@ -78,8 +78,9 @@ protected:
     /// same.
     QPalette paletteOf(const QColor& background, const QColor& text) const;
     virtual void applyFont();
-    /// A property of the control's own class; false when it is none that this peer shows.
-    virtual bool applyOwn(std::string_view name);
+    /// A property of the control's own class, by its key; false when it is none that
+    /// this peer shows.
+    virtual bool applyOwn(const platform::TPropInfo& key);
     /// Every property of the control's own class.
     virtual void applyAllOwn() {}
     /// Whether a release of the left mouse button over the widget is a click.
@@ -109,6 +110,13 @@ protected:
     bool m_refreshPending = false;
     bool m_ownFont = false;    ///< the widget has a font of its own, not its parent's
 };
+
+/// Whether `key` is one of `keys`: what a peer reacts to.
+template <class... Keys>
+bool is(const platform::TPropInfo& key, const Keys&... keys)
+{
+    return ((&key == &keys) || ...);
+}
 
 /// Makes the control's peer (a widget of its class) if it has none; returns it.
 ControlPeer* realize(platform::TControl& control);

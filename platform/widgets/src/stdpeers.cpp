@@ -26,20 +26,20 @@ using namespace platform;
 
 namespace {
 
-Qt::Alignment horizontal(std::int64_t alignment)
+Qt::Alignment horizontal(TAlignment alignment)
 {
     switch (alignment) {
-    case 1: return Qt::AlignRight;   // taRightJustify
-    case 2: return Qt::AlignHCenter; // taCenter
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
     default: return Qt::AlignLeft;
     }
 }
 
-Qt::Alignment vertical(std::int64_t layout)
+Qt::Alignment vertical(TTextLayout layout)
 {
     switch (layout) {
-    case 1: return Qt::AlignVCenter; // tlCenter
-    case 2: return Qt::AlignBottom;  // tlBottom
+    case tlCenter: return Qt::AlignVCenter;
+    case tlBottom: return Qt::AlignBottom;
     default: return Qt::AlignTop;
     }
 }
@@ -58,11 +58,11 @@ public:
 protected:
     void applyText() override { m_button->setText(toQString(m_control.Caption())); }
     bool clicksOnRelease() const override { return false; }
-    void applyAllOwn() override { applyOwn("Default"); }
-    bool applyOwn(std::string_view name) override
+    void applyAllOwn() override { applyOwn(props::Default); }
+    bool applyOwn(const TPropInfo& key) override
     {
-        if (name == "Default") m_button->setDefault(m_control.ordValue("Default") != 0);
-        else return ControlPeer::applyOwn(name);
+        if (is(key, props::Default)) m_button->setDefault(m_control.value(props::Default));
+        else return ControlPeer::applyOwn(key);
         return true;
     }
 
@@ -83,7 +83,7 @@ public:
 protected:
     void applyText() override
     {
-        const QString text = withCase(toQString(m_control.strValue("Text")));
+        const QString text = withCase(toQString(m_control.value(props::Text)));
         if (m_edit->text() != text) m_edit->setText(text);
     }
     void applyColors(QPalette& palette, const QColor& background, const QColor& text) const override
@@ -94,36 +94,39 @@ protected:
     void applyPalette(const QPalette& palette, const QColor&) override { setShownPalette(m_widget, palette); }
     void applyAllOwn() override
     {
-        for (auto name : {"MaxLength", "PasswordChar", "ReadOnly", "Alignment", "NumbersOnly", "TextHint", "BorderStyle"})
-            applyOwn(name);
+        using namespace props;
+        for (const TPropInfo* key : std::initializer_list<const TPropInfo*>{
+                 &MaxLength, &PasswordChar, &ReadOnly, &Alignment, &NumbersOnly, &TextHint, &BorderStyle})
+            applyOwn(*key);
     }
-    bool applyOwn(std::string_view name) override
+    bool applyOwn(const TPropInfo& key) override
     {
-        if (name == "MaxLength") {
-            const auto max = m_control.ordValue("MaxLength");
+        using namespace props;
+        if (is(key, MaxLength)) {
+            const auto max = m_control.value(MaxLength);
             const int length = max > 0 ? static_cast<int>(max) : 32767;
             if (m_edit->maxLength() != length) m_edit->setMaxLength(length); // it goes over the text
-        } else if (name == "PasswordChar") {
-            const auto ch = static_cast<char16_t>(m_control.ordValue("PasswordChar"));
+        } else if (is(key, PasswordChar)) {
+            const char16_t ch = m_control.value(PasswordChar);
             m_edit->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
             m_edit->setStyleSheet(ch ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(int(ch))
                                      : QString());
-        } else if (name == "ReadOnly") {
-            m_edit->setReadOnly(m_control.ordValue("ReadOnly") != 0);
-        } else if (name == "CharCase") {
+        } else if (is(key, ReadOnly)) {
+            m_edit->setReadOnly(m_control.value(ReadOnly));
+        } else if (is(key, CharCase)) {
             applyText();
-        } else if (name == "Alignment") {
-            m_edit->setAlignment(horizontal(m_control.ordValue("Alignment")) | Qt::AlignVCenter);
-        } else if (name == "NumbersOnly") {
+        } else if (is(key, Alignment)) {
+            m_edit->setAlignment(horizontal(m_control.value(Alignment)) | Qt::AlignVCenter);
+        } else if (is(key, NumbersOnly)) {
             static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-            m_edit->setValidator(m_control.ordValue("NumbersOnly") ? new QRegularExpressionValidator(digits, m_edit)
+            m_edit->setValidator(m_control.value(NumbersOnly) ? new QRegularExpressionValidator(digits, m_edit)
                                                                    : nullptr);
-        } else if (name == "TextHint") {
-            m_edit->setPlaceholderText(toQString(m_control.strValue("TextHint")));
-        } else if (name == "BorderStyle") {
-            m_edit->setFrame(m_control.ordValue("BorderStyle") != 0);
+        } else if (is(key, TextHint)) {
+            m_edit->setPlaceholderText(toQString(m_control.value(TextHint)));
+        } else if (is(key, BorderStyle)) {
+            m_edit->setFrame(m_control.value(BorderStyle) != bsNone);
         } else {
-            return ControlPeer::applyOwn(name);
+            return ControlPeer::applyOwn(key);
         }
         return true;
     }
@@ -131,9 +134,9 @@ protected:
 private:
     QString withCase(const QString& text) const
     {
-        switch (m_control.ordValue("CharCase")) {
-        case 1: return text.toUpper(); // ecUpperCase
-        case 2: return text.toLower(); // ecLowerCase
+        switch (m_control.value(props::CharCase)) {
+        case ecUpperCase: return text.toUpper();
+        case ecLowerCase: return text.toLower();
         default: return text;
         }
     }
@@ -145,7 +148,7 @@ private:
             m_edit->setText(cased);
             m_edit->setCursorPosition(cursor);
         }
-        m_control.setValue("Text", fromQString(cased));
+        m_control.setValue(props::Text, fromQString(cased));
     }
 
     Peered<QLineEdit>* m_edit;
@@ -165,9 +168,9 @@ protected:
     void applyText() override
     {
         const QString caption = toQString(m_control.Caption());
-        auto* buddy = dynamicAs<TControl>(m_control.objValue("FocusControl"));
+        TControl* buddy = m_control.value(props::FocusControl);
         QWidget* buddyWidget = buddy ? widgetOf(*buddy) : nullptr;
-        const bool marks = m_control.ordValue("ShowAccelChar") != 0;
+        const bool marks = m_control.value(props::ShowAccelChar);
         // With a focus control Qt underlines the marked key and moves the focus on it.
         m_label->setBuddy(marks ? buddyWidget : nullptr);
         m_label->setText(marks && !buddyWidget ? stripAccelerators(caption) : caption);
@@ -180,28 +183,29 @@ protected:
     }
     QColor shownBackground() const override
     {
-        return m_control.ordValue("Transparent") != 0 ? QColor() : ControlPeer::shownBackground();
+        return m_control.value(props::Transparent) ? QColor() : ControlPeer::shownBackground();
     }
     void applyAllOwn() override
     {
-        applyOwn("Alignment");
-        applyOwn("WordWrap");
+        applyOwn(props::Alignment);
+        applyOwn(props::WordWrap);
     }
-    bool applyOwn(std::string_view name) override
+    bool applyOwn(const TPropInfo& key) override
     {
-        if (name == "Alignment" || name == "Layout") {
-            m_label->setAlignment(horizontal(m_control.ordValue("Alignment")) | vertical(m_control.ordValue("Layout")));
-        } else if (name == "WordWrap") {
-            m_label->setWordWrap(m_control.ordValue("WordWrap") != 0);
+        using namespace props;
+        if (is(key, Alignment, Layout)) {
+            m_label->setAlignment(horizontal(m_control.value(Alignment)) | vertical(m_control.value(Layout)));
+        } else if (is(key, WordWrap)) {
+            m_label->setWordWrap(m_control.value(WordWrap));
             autoSize();
-        } else if (name == "Transparent") {
+        } else if (is(key, Transparent)) {
             applyPaletteTree();
-        } else if (name == "AutoSize") {
+        } else if (is(key, AutoSize)) {
             autoSize();
-        } else if (name == "FocusControl" || name == "ShowAccelChar") {
+        } else if (is(key, FocusControl, ShowAccelChar)) {
             applyText();
         } else {
-            return ControlPeer::applyOwn(name);
+            return ControlPeer::applyOwn(key);
         }
         return true;
     }
@@ -212,11 +216,11 @@ private:
     void autoSize()
     {
         if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
-        const bool wrap = m_control.ordValue("WordWrap") != 0;
+        const bool wrap = m_control.value(props::WordWrap);
         const QSize size = textSize(wrap, m_control.Width());
         int left = m_control.Left();
         // A right-justified label keeps its right edge.
-        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - size.width();
+        if (m_control.value(props::Alignment) == taRightJustify) left += m_control.Width() - size.width();
         m_control.SetBounds(left, m_control.Top(), size.width(), size.height());
     }
 
@@ -276,35 +280,34 @@ public:
     {
         bar->peer = this;
         QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
-            if (value != m_control.ordValue("Position")) m_control.setValue("Position", std::int64_t{value});
+            if (value != m_control.value(props::Position)) m_control.setValue(props::Position, value);
         });
     }
 
 protected:
-    void applyAllOwn() override { applyOwn("Kind"); }
+    void applyAllOwn() override { applyOwn(props::Kind); }
     bool clicksOnRelease() const override { return false; }
-    bool applyOwn(std::string_view name) override
+    bool applyOwn(const TPropInfo& key) override
     {
-        for (std::string_view n : {"Kind", "Min", "Max", "Position", "SmallChange", "LargeChange", "PageSize"})
-            if (name == n) {
-                applyRange();
-                return true;
-            }
-        return ControlPeer::applyOwn(name);
+        using namespace props;
+        if (!is(key, Kind, Min, Max, Position, SmallChange, LargeChange, PageSize)) return ControlPeer::applyOwn(key);
+        applyRange();
+        return true;
     }
 
 private:
     void applyRange()
     {
-        const auto get = [this](std::string_view n) { return static_cast<int>(m_control.ordValue(n)); };
-        m_bar->setOrientation(get("Kind") == 1 ? Qt::Vertical : Qt::Horizontal);
+        using namespace props;
+        m_bar->setOrientation(m_control.value(Kind) == sbVertical ? Qt::Vertical : Qt::Horizontal);
         // With a page size the position goes no further than the last full page.
-        const int page = get("PageSize");
-        const int max = page > 0 ? std::max(get("Min"), get("Max") - page + 1) : get("Max");
-        m_bar->setRange(get("Min"), max);
-        m_bar->setSingleStep(get("SmallChange"));
-        m_bar->setPageStep(page > 0 ? page : get("LargeChange"));
-        m_bar->setValue(get("Position"));
+        const int page = m_control.value(PageSize);
+        const int min = m_control.value(Min);
+        const int max = m_control.value(Max);
+        m_bar->setRange(min, page > 0 ? std::max(min, max - page + 1) : max);
+        m_bar->setSingleStep(m_control.value(SmallChange));
+        m_bar->setPageStep(page > 0 ? page : m_control.value(LargeChange));
+        m_bar->setValue(m_control.value(Position));
     }
 
     Peered<QScrollBar>* m_bar;
@@ -357,20 +360,21 @@ public:
     }
 
 protected:
-    void applyAllOwn() override { applyOwn("Picture"); }
-    bool applyOwn(std::string_view name) override
+    void applyAllOwn() override { applyOwn(props::image::Picture); }
+    bool applyOwn(const TPropInfo& key) override
     {
+        using namespace props::image;
         auto& image = static_cast<TImage&>(m_control);
-        if (name == "Picture") {
+        if (is(key, Picture)) {
             m_decoded = pictures::decodeGraphic(image.Picture()->graphicData());
             applyTransparent();
             autoSize();
-        } else if (name == "Transparent") {
+        } else if (is(key, Transparent)) {
             applyTransparent();
-        } else if (name == "AutoSize") {
+        } else if (is(key, props::AutoSize)) {
             autoSize();
-        } else if (name != "Stretch" && name != "Center" && name != "Proportional") {
-            return ControlPeer::applyOwn(name);
+        } else if (!is(key, Stretch, Center, Proportional)) {
+            return ControlPeer::applyOwn(key);
         }
         m_image->stretch = image.Stretch();
         m_image->center = image.Center();

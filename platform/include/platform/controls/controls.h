@@ -13,26 +13,40 @@ namespace platform {
 
 class TWinControl;
 
+namespace props::constraints {
+inline constexpr Key<int> MaxHeight{ordProp("MaxHeight", types::ConstraintSize, 0), &MaxHeight};
+inline constexpr Key<int> MaxWidth{ordProp("MaxWidth", types::ConstraintSize, 0), &MaxWidth};
+inline constexpr Key<int> MinHeight{ordProp("MinHeight", types::ConstraintSize, 0), &MinHeight};
+inline constexpr Key<int> MinWidth{ordProp("MinWidth", types::ConstraintSize, 0), &MinWidth};
+} // namespace props::constraints
+
 /// The size limits of a control; 0 sets no limit.
 class TSizeConstraints : public TPersistent {
     PLATFORM_CLASS(TPersistent)
 public:
     void Assign(const TPersistent* Source) override { assignKept(Source, classInfo()); }
-    int MaxHeight() const { return static_cast<int>(ordValue("MaxHeight")); }
-    int MaxWidth() const { return static_cast<int>(ordValue("MaxWidth")); }
-    int MinHeight() const { return static_cast<int>(ordValue("MinHeight")); }
-    int MinWidth() const { return static_cast<int>(ordValue("MinWidth")); }
+    int MaxHeight() const { return value(props::constraints::MaxHeight); }
+    int MaxWidth() const { return value(props::constraints::MaxWidth); }
+    int MinHeight() const { return value(props::constraints::MinHeight); }
+    int MinWidth() const { return value(props::constraints::MinWidth); }
 };
+
+namespace props::margins {
+inline constexpr Key<int> Left{ordProp("Left", types::MarginSize, 3), &Left};
+inline constexpr Key<int> Top{ordProp("Top", types::MarginSize, 3), &Top};
+inline constexpr Key<int> Right{ordProp("Right", types::MarginSize, 3), &Right};
+inline constexpr Key<int> Bottom{ordProp("Bottom", types::MarginSize, 3), &Bottom};
+} // namespace props::margins
 
 /// The space kept around a control that aligns with margins (3 pixels on each side).
 class TMargins : public TPersistent {
     PLATFORM_CLASS(TPersistent)
 public:
     void Assign(const TPersistent* Source) override { assignKept(Source, classInfo()); }
-    int Left() const { return static_cast<int>(ordValue("Left")); }
-    int Top() const { return static_cast<int>(ordValue("Top")); }
-    int Right() const { return static_cast<int>(ordValue("Right")); }
-    int Bottom() const { return static_cast<int>(ordValue("Bottom")); }
+    int Left() const { return value(props::margins::Left); }
+    int Top() const { return value(props::margins::Top); }
+    int Right() const { return value(props::margins::Right); }
+    int Bottom() const { return value(props::margins::Bottom); }
 };
 
 /// The space kept inside a windowed control around its controls (none at first).
@@ -90,37 +104,38 @@ public:
     void SetClientWidth(int value) { SetBounds(m_left, m_top, value, m_height); }
     void SetClientHeight(int value) { SetBounds(m_left, m_top, m_width, value); }
 
+    // The values of the properties that descendants publish (see their keys).
     /// The text of the control (its caption); what the click message shows.
-    String Caption() const { return strValue("Caption"); }
-    void SetCaption(const String& value) { setValue("Caption", value); }
-    bool Visible() const { return ordValue("Visible") != 0; }
-    bool Enabled() const { return ordValue("Enabled") != 0; }
-    TAlign Align() const { return static_cast<TAlign>(ordValue("Align")); }
+    String Caption() const;
+    void SetCaption(const String& value);
+    bool Visible() const;
+    bool Enabled() const;
+    TAlign Align() const;
     /// The anchor bits (1 << akLeft, ...).
-    std::uint32_t Anchors() const { return static_cast<std::uint32_t>(ordValue("Anchors")); }
-    std::int32_t Color() const { return static_cast<std::int32_t>(ordValue("Color")); }
-    bool ParentColor() const { return ordValue("ParentColor") != 0; }
-    bool ParentFont() const { return ordValue("ParentFont") != 0; }
-    bool AutoSize() const { return ordValue("AutoSize") != 0; }
-    int Cursor() const { return static_cast<int>(ordValue("Cursor")); }
-    String Hint() const { return strValue("Hint"); }
-    bool ShowHint() const { return ordValue("ShowHint") != 0; }
-    bool ParentShowHint() const { return ordValue("ParentShowHint") != 0; }
-    bool AlignWithMargins() const { return ordValue("AlignWithMargins") != 0; }
+    std::uint32_t Anchors() const;
+    std::int32_t Color() const;
+    bool ParentColor() const;
+    bool ParentFont() const;
+    bool AutoSize() const;
+    int Cursor() const;
+    String Hint() const;
+    bool ShowHint() const;
+    bool ParentShowHint() const;
+    bool AlignWithMargins() const;
 
     // Sub-objects, made on first use (a class publishes those that its table lists).
-    TFont* Font() const { return m_font.get(*this, "Font"); }
-    TSizeConstraints* Constraints() const { return m_constraints.get(*this, "Constraints"); }
-    TMargins* Margins() const { return m_margins.get(*this, "Margins"); }
-    TTouchManager* Touch() const { return m_touch.get(*this, "Touch"); }
+    TFont* Font() const;
+    TSizeConstraints* Constraints() const;
+    TMargins* Margins() const;
+    TTouchManager* Touch() const;
 
     /// `ExplicitLeft`, `ExplicitTop`, `ExplicitWidth`, `ExplicitHeight` (the bounds
     /// before alignment changed them) and `IsControl`, kept by name.
     bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
     /// The click event.
-    TMethod OnClick() const { return methodValue("OnClick"); }
-    void SetOnClick(TMethod value) { setValue("OnClick", value); }
+    TMethod OnClick() const;
+    void SetOnClick(TMethod value);
     /// Fires the click event, as a click of the control does.
     virtual void Click();
 
@@ -160,7 +175,7 @@ public:
     /// Moves Child among the controls, the index clamped to the list.
     void SetChildOrder(TComponent* Child, int Order) override;
 
-    TPadding* Padding() const { return m_padding.get(*this, "Padding"); }
+    TPadding* Padding() const;
     /// The client size at design time, from which anchored controls keep their
     /// distances (the file's `DesignSize`).
     TSize DesignSize() const noexcept { return m_designSize; }
@@ -188,3 +203,6 @@ PLATFORM_COMPONENT_SHELL(TCustomGestureManager, TComponent)
 PLATFORM_COMPONENT_SHELL(TCustomHint, TComponent)
 
 } // namespace platform
+
+// The keys of the properties above, and the values they give.
+#include "platform/controls/rows.h"

@@ -7,71 +7,67 @@
 
 namespace platform {
 
+/// The standard cursors.
+enum TCursorCode : int {
+    crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+    crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+    crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+    crHelp = -20, crHandPoint = -21, crSizeAll = -22,
+    crSize = crSizeAll, // the old name of crSizeAll
+};
+
 namespace ident {
 /// The cursor names.
 inline constexpr TIdentMapEntry Cursors[] = {
-    {0, "crDefault"}, {-1, "crNone"}, {-2, "crArrow"}, {-3, "crCross"}, {-4, "crIBeam"},
-    {-6, "crSizeNESW"}, {-7, "crSizeNS"}, {-8, "crSizeNWSE"}, {-9, "crSizeWE"}, {-10, "crUpArrow"},
-    {-11, "crHourGlass"}, {-12, "crDrag"}, {-13, "crNoDrop"}, {-14, "crHSplit"}, {-15, "crVSplit"},
-    {-16, "crMultiDrag"}, {-17, "crSQLWait"}, {-18, "crNo"}, {-19, "crAppStart"}, {-20, "crHelp"},
-    {-21, "crHandPoint"}, {-22, "crSizeAll"},
-    {-22, "crSize"}, // the old name of crSizeAll; read, never written
+    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+    {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"},
+    {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
+    {crSize, "crSize"}, // read, never written
 };
 } // namespace ident
 
-inline constexpr int crDefault = 0;
-inline constexpr int crDrag = -12;
-
-namespace names {
-inline constexpr std::string_view Align[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-inline constexpr std::string_view AnchorKind[] = {"akLeft", "akTop", "akRight", "akBottom"};
-inline constexpr std::string_view Alignment[] = {"taLeftJustify", "taRightJustify", "taCenter"};
-inline constexpr std::string_view BiDiMode[] = {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
-                                                "bdRightToLeftReadingOnly"};
-inline constexpr std::string_view FormBorderStyle[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog",
-                                                       "bsToolWindow", "bsSizeToolWin"};
-inline constexpr std::string_view BorderIcon[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
-inline constexpr std::string_view FormStyle[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
-inline constexpr std::string_view Position[] = {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
-                                                "poScreenCenter", "poDesktopCenter", "poMainFormCenter",
-                                                "poOwnerFormCenter"};
-inline constexpr std::string_view WindowState[] = {"wsNormal", "wsMinimized", "wsMaximized"};
-inline constexpr std::string_view DefaultMonitor[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
-inline constexpr std::string_view PrintScale[] = {"poNone", "poProportional", "poPrintToFit"};
-inline constexpr std::string_view PopupMode[] = {"pmNone", "pmAuto", "pmExplicit"};
-inline constexpr std::string_view ScrollBarKind[] = {"sbHorizontal", "sbVertical"};
-inline constexpr std::string_view ScrollBarStyle[] = {"ssRegular", "ssFlat", "ssHotTrack"};
-inline constexpr std::string_view EditCharCase[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
-inline constexpr std::string_view TextLayout[] = {"tlTop", "tlCenter", "tlBottom"};
-inline constexpr std::string_view EllipsisPosition[] = {"epNone", "epPathEllipsis", "epEndEllipsis", "epWordEllipsis"};
-inline constexpr std::string_view BevelCut[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-inline constexpr std::string_view BevelKind[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
-inline constexpr std::string_view BevelEdge[] = {"beLeft", "beTop", "beRight", "beBottom"};
-inline constexpr std::string_view DragKind[] = {"dkDrag", "dkDock"};
-inline constexpr std::string_view DragMode[] = {"dmManual", "dmAutomatic"};
-inline constexpr std::string_view HelpType[] = {"htKeyword", "htContext"};
-inline constexpr std::string_view ImeMode[] = {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
-                                               "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
-inline constexpr std::string_view ButtonStyle[] = {"bsPushButton", "bsCommandLink", "bsSplitButton"};
-inline constexpr std::string_view ImageAlignment[] = {"iaLeft", "iaRight", "iaTop", "iaBottom", "iaCenter"};
-inline constexpr std::string_view InteractiveGesture[] = {"igZoom", "igPan", "igRotate", "igTwoFingerTap",
-                                                          "igPressAndTap"};
-inline constexpr std::string_view InteractiveGestureOption[] = {
-    "igoPanSingleFingerHorizontal", "igoPanSingleFingerVertical", "igoPanInertia", "igoPanGutter",
-    "igoParentPassthrough"};
-inline constexpr std::string_view TabletOption[] = {"toPressAndHold", "toPenTapFeedback", "toPenBarrelFeedback",
-                                                    "toTouchUIForceOn", "toTouchUIForceOff", "toTouchSwitch",
-                                                    "toFlicks", "toSmoothScrolling", "toFlickFallbackKeys"};
+PLATFORM_ENUM(Align, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
+PLATFORM_ENUM(AnchorKind, akLeft, akTop, akRight, akBottom)
+PLATFORM_ENUM(Alignment, taLeftJustify, taRightJustify, taCenter)
+PLATFORM_ENUM(BiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly)
+PLATFORM_ENUM(FormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
+PLATFORM_ENUM(BorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+PLATFORM_ENUM(FormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
+PLATFORM_ENUM(Position, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+              poMainFormCenter, poOwnerFormCenter)
+PLATFORM_ENUM(WindowState, wsNormal, wsMinimized, wsMaximized)
+PLATFORM_ENUM(DefaultMonitor, dmDesktop, dmPrimary, dmMainForm, dmActiveForm)
+PLATFORM_ENUM(PrintScale, poNone, poProportional, poPrintToFit)
+PLATFORM_ENUM(PopupMode, pmNone, pmAuto, pmExplicit)
+PLATFORM_ENUM(ScrollBarKind, sbHorizontal, sbVertical)
+PLATFORM_ENUM(ScrollBarStyle, ssRegular, ssFlat, ssHotTrack)
+PLATFORM_ENUM(EditCharCase, ecNormal, ecUpperCase, ecLowerCase)
+PLATFORM_ENUM(TextLayout, tlTop, tlCenter, tlBottom)
+PLATFORM_ENUM(EllipsisPosition, epNone, epPathEllipsis, epEndEllipsis, epWordEllipsis)
+PLATFORM_ENUM(BevelCut, bvNone, bvLowered, bvRaised, bvSpace)
+PLATFORM_ENUM(BevelKind, bkNone, bkTile, bkSoft, bkFlat)
+PLATFORM_ENUM(BevelEdge, beLeft, beTop, beRight, beBottom)
+PLATFORM_ENUM(DragKind, dkDrag, dkDock)
+PLATFORM_ENUM(DragMode, dmManual, dmAutomatic)
+PLATFORM_ENUM(HelpType, htKeyword, htContext)
+PLATFORM_ENUM(ImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
+              imChinese, imSHanguel, imHanguel)
+PLATFORM_ENUM(ButtonStyle, bsPushButton, bsCommandLink, bsSplitButton)
+PLATFORM_ENUM(ImageAlignment, iaLeft, iaRight, iaTop, iaBottom, iaCenter)
+PLATFORM_ENUM(InteractiveGesture, igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap)
+PLATFORM_ENUM(InteractiveGestureOption, igoPanSingleFingerHorizontal, igoPanSingleFingerVertical, igoPanInertia,
+              igoPanGutter, igoParentPassthrough)
+PLATFORM_ENUM(TabletOption, toPressAndHold, toPenTapFeedback, toPenBarrelFeedback, toTouchUIForceOn,
+              toTouchUIForceOff, toTouchSwitch, toFlicks, toSmoothScrolling, toFlickFallbackKeys)
 // Later writers' types.
-inline constexpr std::string_view TipMode[] = {"tipClose", "tipOpen", "tipDontCare"};
-inline constexpr std::string_view StyleElement[] = {"seFont", "seClient", "seBorder"};
-} // namespace names
+PLATFORM_ENUM(TipMode, tipClose, tipOpen, tipDontCare)
+PLATFORM_ENUM(StyleElement, seFont, seClient, seBorder)
 
 /// Set values are bit masks of member ordinals.
 constexpr std::int64_t bit(int ordinal) { return std::int64_t{1} << ordinal; }
-
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
-enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 
 namespace types {
 inline constexpr TTypeInfo Align = enumTypeInfo("TAlign", names::Align);

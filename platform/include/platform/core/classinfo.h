@@ -62,8 +62,17 @@ public:
     /// The whole published set: ancestors' rows first, each hidden by a later row of the
     /// same name, in table order.
     std::span<const TPropInfo* const> properties() const;
-    /// The published property of that name (ASCII case ignored), or null.
+    /// The published property of that name (ASCII case ignored), or null: what the form
+    /// reader looks up; code names a property by its key.
     const TPropInfo* findProperty(std::string_view name) const;
+    /// The row by which this class publishes the property of `key`, or null.
+    const TPropInfo* findRow(const TPropInfo& key) const;
+    /// That row, or the key itself when the class does not publish it.
+    const TPropInfo& rowOf(const TPropInfo& key) const
+    {
+        const TPropInfo* row = findRow(key);
+        return row ? *row : key;
+    }
     /// The published method of that name, or false: no carried class publishes one.
     bool hasMethod(std::string_view name) const noexcept;
 

@@ -4,11 +4,18 @@
 // items carry plain property names.
 
 #include "platform/core/persistent.h"
+#include "platform/core/stdtypes.h"
 
 #include <memory>
 #include <vector>
 
 namespace platform {
+
+namespace props::collection {
+/// Not a property: the key under which a collection keeps its items, so that a value
+/// set on an item is a change of the collection.
+inline constexpr Key<int> Items{ordProp("Items", types::Integer, 0), &Items};
+} // namespace props::collection
 
 class TCollection;
 
@@ -47,7 +54,7 @@ public:
 protected:
     /// The collection's items changed (items added, removed or their values set). The
     /// default tells the object that keeps the collection.
-    virtual void Changed() { PropertyChanged("Items"); }
+    virtual void Changed() { contentChanged(); }
 
 private:
     const ClassInfo* m_itemClass;

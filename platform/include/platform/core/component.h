@@ -9,6 +9,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/persistent.h"
+#include "platform/core/stdtypes.h"
 #include "platform/text/strutils.h"
 #include "platform/text/ustring.h"
 
@@ -20,6 +21,11 @@
 
 namespace platform {
 
+namespace props {
+/// A number that a component carries for its program.
+inline constexpr Key<std::int32_t> Tag{ordProp("Tag", types::NativeInt, 0), &Tag};
+} // namespace props
+
 enum TOperation { opInsert, opRemove };
 
 /// What shows a component on screen (a widget, a menu, a timer), kept by the
@@ -29,8 +35,8 @@ class ComponentPeer {
 public:
     virtual ~ComponentPeer() = default;
     /// A property of the component (or of one of its sub-objects, by the sub-object
-    /// property's name) changed.
-    virtual void propertyChanged(std::string_view name) = 0;
+    /// property's key) changed; `key` is the property's key.
+    virtual void propertyChanged(const TPropInfo& key) = 0;
     /// The component's parent or its children changed.
     virtual void structureChanged() {}
 };
@@ -120,7 +126,7 @@ public:
 
 protected:
     /// Tells the peer, if any.
-    void PropertyChanged(std::string_view name) override;
+    void PropertyChanged(const TPropInfo& key) override;
     /// A component was inserted into or is being removed from this component's owner
     /// chain. The default clears the references this component keeps to a removed one
     /// and passes the notice on to the owned components that listen.

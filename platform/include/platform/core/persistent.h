@@ -1,13 +1,17 @@
 #pragma once
 // TPersistent: the base of every class that a skin can describe and that the class
 // registry takes. It keeps the values of its published properties: a property whose
-// row has no functions of its own is kept here, by name, once it differs from the
-// value a new object has; reading it gives the row's initial value until then.
+// row has no functions of its own is kept here, under its key, once it differs from
+// the value a new object has; reading it gives the row's initial value until then.
+// Code reads and writes properties by their keys (value(Caption), setValue(Align,
+// alClient)); only the form reader looks a row up by the name a file gives.
 
+#include "platform/core/classinfo.h"
 #include "platform/core/object.h"
 #include "platform/core/typinfo.h"
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,38 @@ class TReader;
 }
 
 namespace platform {
+
+/// A property value as the C++ type of its key: ordinals as integers, enumerations,
+/// Booleans or characters, strings, events, floats, and objects as pointers to their
+/// class (null when the value is none or of another class).
+template <class T>
+T fromPropValue(const PropValue& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        const auto* ordinal = std::get_if<std::int64_t>(&value);
+        return ordinal && *ordinal != 0;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        const auto* ordinal = std::get_if<std::int64_t>(&value);
+        return ordinal ? static_cast<T>(*ordinal) : T{};
+    } else if constexpr (std::is_pointer_v<T>) {
+        const auto* object = std::get_if<TObject*>(&value);
+        using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_same_v<Class, TObject>) return object ? *object : nullptr;
+        else return object ? dynamicAs<Class>(*object) : nullptr;
+    } else {
+        const auto* held = std::get_if<T>(&value);
+        return held ? *held : T{};
+    }
+}
+
+/// The value that a key of type T holds for `value`.
+template <class T>
+PropValue toPropValue(const T& value)
+{
+    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(value);
+    else if constexpr (std::is_pointer_v<T>) return static_cast<TObject*>(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(value));
+    else return PropValue(value);
+}
 
 class TPersistent : public TObject {
     PLATFORM_CLASS(TObject)
@@ -28,17 +64,17 @@ public:
     /// The object that keeps this one as a sub-object; null for a free-standing object
     /// (and for components, whose owner is a relation of its own).
     virtual TPersistent* GetOwner() const { return m_keeper; }
-    /// Makes this object a sub-object that `keeper` holds in its property `propName`
-    /// (a literal): a change of this object's values is a change of that property.
-    void setKeeper(TPersistent* keeper, std::string_view propName) noexcept
+    /// Makes this object a sub-object that `keeper` holds in its property `key`: a
+    /// change of this object's values is a change of that property.
+    void setKeeper(TPersistent* keeper, const TPropInfo& key) noexcept
     {
         m_keeper = keeper;
-        m_keeperProp = propName;
+        m_keeperProp = &key;
     }
 
-    /// The value of a published property of this object's class.
+    /// The value of a published property of this object's class, by its row.
     PropValue GetPropValue(const TPropInfo& prop) const;
-    /// Sets a published property; EPropReadOnly for one without a setter.
+    /// Sets a published property by its row; EPropReadOnly for one without a setter.
     void SetPropValue(const TPropInfo& prop, const PropValue& value);
 
     /// A value that the class streams by its own code rather than as a published
@@ -47,32 +83,42 @@ public:
     /// value. Overrides take their own names and hand the rest to their parent class.
     virtual bool ReadOwnValue(std::string_view name, formfile::TReader& reader);
 
-    // Typed access by property name (a literal: kept values are filed under it). The
-    // published row of that name gives the initial value; a name the class does not
-    // publish reads as nothing until it is set.
-    std::int64_t ordValue(std::string_view name) const;
-    String strValue(std::string_view name) const;
-    TObject* objValue(std::string_view name) const;
-    TMethod methodValue(std::string_view name) const;
-    void setValue(std::string_view name, const PropValue& value);
+    /// The value of the property of `key`: as this object's class publishes it, or as
+    /// the key declares it when the class does not publish it (values kept beside the
+    /// published ones, such as the bounds before alignment).
+    template <class T>
+    T value(const Key<T>& key) const
+    {
+        return fromPropValue<T>(valueOf(key));
+    }
+    /// Sets the property of `key`, as SetPropValue does with this class's row of it.
+    template <class T>
+    void setValue(const Key<T>& key, const std::type_identity_t<T>& value)
+    {
+        SetPropValue(ClassType().rowOf(key), toPropValue(value));
+    }
 
-protected:
+protected:protected:
     /// Copies this object into Dest; the default fails as Assign describes.
     virtual void AssignTo(TPersistent* Dest) const;
     /// Throws the assignment error for Source (which may be null) into this object.
     [[noreturn]] void AssignError(const TPersistent* Source) const;
 
-    /// A property value of this object changed (after it was set). The default tells
-    /// the keeper of a sub-object that the property holding it changed.
-    virtual void PropertyChanged(std::string_view name);
+    /// A property value of this object changed (after it was set); `key` is the
+    /// property's key. The default tells the keeper of a sub-object that the property
+    /// holding it changed.
+    virtual void PropertyChanged(const TPropInfo& key);
+    /// What the object holds beyond its published values changed (its strings, its
+    /// bytes): for a sub-object, the property that holds it changed.
+    void contentChanged();
 
     /// A kept value became an object (a reference). The default tells the keeper of a
     /// sub-object.
     virtual void referenceKept();
 
     /// Assign of sub-objects: from an object of class `base` or a descendant, copies
-    /// the values that both classes publish and keep by name; any other source fails as
-    /// Assign describes.
+    /// the values that both classes publish and keep; any other source fails as Assign
+    /// describes.
     void assignKept(const TPersistent* Source, const ClassInfo& base);
 
     /// Kept values that are objects: for components, the references to clear when the
@@ -80,15 +126,16 @@ protected:
     bool clearObjectValues(const TObject* object);
 
 private:
-    PropValue valueByName(std::string_view name) const;
-    const PropValue* kept(std::string_view name) const;
-    /// Files the value (dropping it when it is the initial one again); returns false
-    /// when it was the value already. An object value makes the holder listen.
-    bool keep(std::string_view name, const PropValue& value, const PropValue& initial);
+    PropValue valueOf(const TPropInfo& key) const;
+    const PropValue* kept(const TPropInfo& key) const;
+    /// Keeps the value under the key (dropping it when it is the initial one again);
+    /// returns false when it was the value already. An object value makes the holder
+    /// listen.
+    bool keep(const TPropInfo& key, const PropValue& value, const PropValue& initial);
 
-    std::vector<std::pair<std::string_view, PropValue>> m_values;
+    std::vector<std::pair<const TPropInfo*, PropValue>> m_values;
     TPersistent* m_keeper = nullptr;
-    std::string_view m_keeperProp;
+    const TPropInfo* m_keeperProp = nullptr;
 
     friend class TComponent;
 };

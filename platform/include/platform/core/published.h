@@ -18,6 +18,36 @@
 
 namespace platform {
 
+/// The number of names in the text of an enumeration's member list ("alNone, alTop").
+constexpr std::size_t countNames(std::string_view list)
+{
+    return static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;
+}
+/// The names of such a list, in order, without the spaces around them.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> splitNames(std::string_view list)
+{
+    std::array<std::string_view, N> names{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t comma = std::min(list.find(','), list.size());
+        std::string_view name = list.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        names[i] = name;
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return names;
+}
+
+/// Declares the enumeration T<Name> with its members, and names::<Name>, the members'
+/// names in ordinal order, from one list: what code compares, the tables' types and the
+/// text notation all come from this one declaration.
+#define PLATFORM_ENUM(Name, ...)                                                          \
+    enum T##Name : int { __VA_ARGS__ };                                                   \
+    namespace names {                                                                     \
+    inline constexpr auto Name = ::platform::splitNames<::platform::countNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+    }
+
 /// An enumeration of the names, in ordinal order.
 constexpr TTypeInfo enumTypeInfo(std::string_view name, std::span<const std::string_view> names)
 {
@@ -68,18 +98,18 @@ constexpr std::array<TPropInfo, (N + ...)> joinRows(const TPropInfo (&... parts)
 }
 
 /// A sub-object slot: the object is made on first use, kept by `keeper` under the
-/// property name, and destroyed with the slot. Loading thousands of components makes
+/// property's key, and destroyed with the slot. Loading thousands of components makes
 /// only the sub-objects that a file addresses.
 template <class T>
 class SubObject {
 public:
-    T* get(const TPersistent& keeper, std::string_view propName) const
+    T* get(const TPersistent& keeper, const TPropInfo& key) const
     {
         if (!m_object) {
             auto* owner = const_cast<TPersistent*>(&keeper);
             if constexpr (std::is_constructible_v<T, TPersistent*>) m_object = std::make_unique<T>(owner);
             else m_object = std::make_unique<T>();
-            m_object->setKeeper(owner, propName);
+            m_object->setKeeper(owner, key);
         }
         return m_object.get();
     }

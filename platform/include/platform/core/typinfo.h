@@ -113,6 +113,14 @@ struct TPropInfo {
     /// False for a property that the writer never stores (a value derived from others);
     /// a file may still set it.
     bool Stored = true;
+    /// The property this row publishes: the key that code reads and writes it by, and
+    /// under which its value is kept. Rows of one property in several classes (a class
+    /// may publish it again with a default of its own) share it; null for a row that no
+    /// code names, which is its own key.
+    const TPropInfo* Slot = nullptr;
+
+    /// The property's key.
+    constexpr const TPropInfo& key() const noexcept { return Slot ? *Slot : *this; }
 
     TTypeKind kind() const noexcept { return PropType->Kind; }
     ClassRole role() const noexcept { return PropType->Role; }
@@ -154,6 +162,27 @@ constexpr TPropInfo refProp(std::string_view name, const TTypeInfo& type)
 constexpr TPropInfo notStored(TPropInfo row)
 {
     row.Stored = false;
+    return row;
+}
+
+/// A published property as code names it: its row (name, type, default, functions)
+/// and the C++ type of its value. Declared once, beside the class that introduces the
+/// property, as `inline constexpr Key<T> Name{row, &Name}`; the tables of the classes
+/// that publish it list it. A misspelt key does not compile.
+template <class T>
+struct Key : TPropInfo {
+    using Value = T;
+    constexpr Key(TPropInfo row, const TPropInfo* self) : TPropInfo(row) { Slot = self; }
+};
+
+/// The row of a key with a default of its own, for a class that publishes the property
+/// again; the value is still kept under the key.
+constexpr TPropInfo withDefault(const TPropInfo& key, std::int64_t def)
+{
+    TPropInfo row = key;
+    row.Slot = &key.key();
+    row.HasDefault = true;
+    row.OrdDefault = def;
     return row;
 }
 

@@ -59,19 +59,15 @@ enum : std::int32_t {
 };
 inline constexpr int DEFAULT_CHARSET = 1;
 
-namespace names {
-inline constexpr std::string_view FontStyle[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
-inline constexpr std::string_view FontPitch[] = {"fpDefault", "fpVariable", "fpFixed"};
-inline constexpr std::string_view FontQuality[] = {"fqDefault", "fqDraft", "fqProof", "fqNonAntialiased",
-                                                   "fqAntialiased", "fqClearType", "fqClearTypeNatural"};
-inline constexpr std::string_view BrushStyle[] = {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
-                                                  "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
-inline constexpr std::string_view PenStyle[] = {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot",
-                                                "psClear", "psInsideFrame", "psUserStyle", "psAlternate"};
-inline constexpr std::string_view PenMode[] = {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy",
-                                               "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen",
-                                               "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor"};
-} // namespace names
+PLATFORM_ENUM(FontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
+PLATFORM_ENUM(FontPitch, fpDefault, fpVariable, fpFixed)
+PLATFORM_ENUM(FontQuality, fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType,
+              fqClearTypeNatural)
+PLATFORM_ENUM(BrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross)
+PLATFORM_ENUM(PenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle,
+              psAlternate)
+PLATFORM_ENUM(PenMode, pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
+              pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor)
 
 namespace types {
 inline constexpr TTypeInfo Color = intTypeInfo("TColor", 4, false, ident::Colors);
@@ -85,8 +81,6 @@ inline constexpr TTypeInfo PenStyle = enumTypeInfo("TPenStyle", names::PenStyle)
 inline constexpr TTypeInfo PenMode = enumTypeInfo("TPenMode", names::PenMode);
 } // namespace types
 
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-
 // --- Fonts, pens, brushes ------------------------------------------------------------
 
 /// Base of the font, the pen and the brush.
@@ -97,25 +91,33 @@ public:
     void Assign(const TPersistent* Source) override;
 };
 
+namespace props::font {
+inline constexpr Key<int> Charset{ordProp("Charset", types::FontCharset, nodefault, DEFAULT_CHARSET), &Charset};
+inline constexpr Key<std::int32_t> Color{ordProp("Color", types::Color, nodefault, clWindowText), &Color};
+inline constexpr Key<int> Height{ordProp("Height", types::Integer, nodefault, -11), &Height};
+inline constexpr Key<String> Name{strProp("Name", types::FontName, nodefault, u"Tahoma"), &Name};
+inline constexpr Key<std::uint32_t> Style{ordProp("Style", types::FontStyles, nodefault, 0), &Style};
+} // namespace props::font
+
 class TFont : public TGraphicsObject {
     PLATFORM_CLASS(TGraphicsObject)
 public:
     /// Screen resolution that Size and Height convert by.
     static constexpr int PixelsPerInch = 96;
 
-    String Name() const { return strValue("Name"); }
+    String Name() const { return value(props::font::Name); }
     /// The character height in pixels; negative, as files give it (the cell height
     /// without internal leading).
-    int Height() const { return static_cast<int>(ordValue("Height")); }
-    void SetHeight(int value) { setValue("Height", std::int64_t{value}); }
+    int Height() const { return value(props::font::Height); }
+    void SetHeight(int height) { setValue(props::font::Height, height); }
     /// The size in points, from the height: -Height * 72 / PixelsPerInch, rounded.
     int Size() const;
     /// Sets the height to -round(Size * PixelsPerInch / 72).
-    void SetSize(int value);
+    void SetSize(int size);
     /// The style bits (1 << fsBold, ...).
-    std::uint32_t Style() const { return static_cast<std::uint32_t>(ordValue("Style")); }
-    std::int32_t Color() const { return static_cast<std::int32_t>(ordValue("Color")); }
-    int Charset() const { return static_cast<int>(ordValue("Charset")); }
+    std::uint32_t Style() const { return value(props::font::Style); }
+    std::int32_t Color() const { return value(props::font::Color); }
+    int Charset() const { return value(props::font::Charset); }
 };
 
 class TPen : public TGraphicsObject {

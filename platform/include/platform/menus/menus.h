@@ -3,15 +3,37 @@
 // skin are owned by the form and hang in a tree below that root, each destroying the
 // items below it with itself.
 
+#include "platform/controls/types.h"
 #include "platform/core/component.h"
 #include "platform/core/published.h"
+#include "platform/core/stdtypes.h"
 #include "platform/graphics/graphics.h"
+#include "platform/imglist/imglist.h"
 
 #include <vector>
 
 namespace platform {
 
 class TMenu;
+class TMenuItem;
+
+namespace props::menu {
+inline constexpr Key<bool> AutoCheck{rows::boolProp("AutoCheck", false), &AutoCheck};
+inline constexpr Key<String> Caption{strProp("Caption", types::UnicodeString, nodefault), &Caption};
+inline constexpr Key<bool> Checked{rows::boolProp("Checked", false), &Checked};
+inline constexpr Key<bool> Default{rows::boolProp("Default", false), &Default};
+inline constexpr Key<bool> Enabled{rows::boolProp("Enabled", true), &Enabled};
+inline constexpr Key<int> GroupIndex{ordProp("GroupIndex", types::Byte, 0), &GroupIndex};
+inline constexpr Key<String> Hint{strProp("Hint", types::UnicodeString), &Hint};
+inline constexpr Key<int> ImageIndex{ordProp("ImageIndex", types::ImageIndex, -1), &ImageIndex};
+inline constexpr Key<bool> RadioItem{rows::boolProp("RadioItem", false), &RadioItem};
+/// Key code and modifier bits (Shift $2000, Ctrl $4000, Alt $8000).
+inline constexpr Key<int> ShortCut{ordProp("ShortCut", types::ShortCut, 0), &ShortCut};
+inline constexpr Key<bool> Visible{rows::boolProp("Visible", true), &Visible};
+inline constexpr Key<TMethod> OnClick{rows::notify("OnClick"), &OnClick};
+// Popup menus.
+inline constexpr Key<bool> AutoPopup{rows::boolProp("AutoPopup", true), &AutoPopup};
+} // namespace props::menu
 
 /// One entry of a menu.
 class TMenuItem : public TComponent {
@@ -19,14 +41,14 @@ class TMenuItem : public TComponent {
 public:
     using TComponent::TComponent;
 
-    String Caption() const { return strValue("Caption"); }
-    bool Checked() const { return ordValue("Checked") != 0; }
-    bool Enabled() const { return ordValue("Enabled") != 0; }
-    bool Visible() const { return ordValue("Visible") != 0; }
+    String Caption() const { return value(props::menu::Caption); }
+    bool Checked() const { return value(props::menu::Checked); }
+    bool Enabled() const { return value(props::menu::Enabled); }
+    bool Visible() const { return value(props::menu::Visible); }
     /// Key code and modifier bits (Shift $2000, Ctrl $4000, Alt $8000).
-    int ShortCut() const { return static_cast<int>(ordValue("ShortCut")); }
-    TBitmap* Bitmap() const { return m_bitmap.get(*this, "Bitmap"); }
-    TMethod OnClick() const { return methodValue("OnClick"); }
+    int ShortCut() const { return value(props::menu::ShortCut); }
+    TBitmap* Bitmap() const;
+    TMethod OnClick() const { return value(props::menu::OnClick); }
     /// Fires the click event.
     void Click();
 
@@ -82,6 +104,13 @@ public:
 private:
     TMenuItem* m_items;
 };
+
+namespace props::menu {
+inline constexpr Key<TBitmap*> Bitmap{subObjectProp<&TMenuItem::Bitmap>("Bitmap", types::Bitmap), &Bitmap};
+inline constexpr Key<TCustomImageList*> SubMenuImages{refProp("SubMenuImages", types::ImageListRef), &SubMenuImages};
+} // namespace props::menu
+
+inline TBitmap* TMenuItem::Bitmap() const { return m_bitmap.get(*this, props::menu::Bitmap); }
 
 /// A form's menu bar.
 PLATFORM_COMPONENT_SHELL(TMainMenu, TMenu)
