@@ -6,7 +6,7 @@
 #include "io.h"
 #include "skinform.h"
 
-#include "platform/controls/placeholder.h"
+#include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/widgets/application.h"
@@ -24,18 +24,12 @@ using namespace platform;
 
 namespace {
 
-void reportLiberty(void*, const std::string& line) { std::cerr << "lenient: " << line << "\n"; }
-
-TComponent* makePlaceholder(void*, TComponent* owner, const std::string& className)
-{
-    return new TPlaceholder(owner, fromUtf8(className));
-}
-
 /// The skin's form, loaded as the program loads it and its buttons bound as the program
 /// binds them, or with the liberties of a preview; null after the error was reported.
-TForm* loadSkin(const char* command, const std::string& file, bool lenient)
+TForm* loadSkin(const char* command, const std::string& file, bool takeLiberties)
 {
-    TForm* form = loadSkinForm(command, file, lenient ? ReadLiberties{reportLiberty, nullptr, makePlaceholder} : ReadLiberties{});
+    const lenient::LenientPolicy liberties([](const std::string& line) { std::cerr << "lenient: " << line << "\n"; });
+    TForm* form = loadSkinForm(command, file, takeLiberties ? static_cast<const ReadPolicy&>(liberties) : ReadPolicy::strict());
     if (form) {
         Tarnwick::BindClick(form, u"Button1");
         Tarnwick::BindClick(form, u"Button2");

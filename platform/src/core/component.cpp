@@ -44,16 +44,15 @@ void TComponent::Free(TComponent* component)
     delete component;
 }
 
-ComponentDestroyedHook& componentDestroyedHook()
-{
-    static ComponentDestroyedHook hook = nullptr;
-    return hook;
-}
-
 void TComponent::BeforeDestruction()
 {
     m_state |= csDestroying;
-    if (componentDestroyedHook()) componentDestroyedHook()(this);
+    // Those tied to it hear of its end first, each once.
+    while (!m_freeNotifies.empty()) {
+        TComponent* other = m_freeNotifies.back();
+        RemoveFreeNotification(other);
+        other->Notification(this, opRemove);
+    }
     m_peer.reset();
     DestroyComponents();
     if (m_owner) m_owner->RemoveComponent(this);
@@ -135,6 +134,20 @@ void TComponent::DestroyComponents()
         remove(last);
         Free(last);
     }
+}
+
+void TComponent::FreeNotification(TComponent* AComponent)
+{
+    if (!AComponent || AComponent == this) return;
+    if (std::find(m_freeNotifies.begin(), m_freeNotifies.end(), AComponent) != m_freeNotifies.end()) return;
+    m_freeNotifies.push_back(AComponent);
+    AComponent->m_freeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent)
+{
+    std::erase(m_freeNotifies, AComponent);
+    std::erase(AComponent->m_freeNotifies, this);
 }
 
 void TComponent::PropertyChanged(std::string_view name)

@@ -1,10 +1,12 @@
-#include "platform/controls/placeholder.h"
+#include "lenient/placeholder.h"
 
 #include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
 #include "platform/core/modules.h"
 
-namespace platform {
+namespace lenient {
+
+using namespace platform;
 
 namespace {
 
@@ -43,4 +45,4 @@ void TPlaceholder::Loaded()
     setValue("Visible", std::int64_t{0});
 }
 
-} // namespace platform
+} // namespace lenient
