@@ -4,7 +4,7 @@
 #include "formfile/objecttext.h"
 #include "formfile/reader.h"
 #include "formfile/textcodec.h"
-#include "skinwriter.h"
+#include "formfile/skinwriter.h"
 #include "textlexer.h"
 #include "textnumbers.h"
 

@@ -1,4 +1,4 @@
-#include "skinwriter.h"
+#include "formfile/skinwriter.h"
 
 #include "formfile/textcodec.h"
 
