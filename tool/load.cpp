@@ -13,6 +13,7 @@
 
 #include "formfile/objecttext.h"
 #include "formfile/skinwriter.h"
+#include "formfile/textcodec.h"
 
 #include <iostream>
 #include <string>
@@ -54,7 +55,17 @@ std::string storedValue(const TPropInfo& prop, const PropValue& value, const TCo
     case tkString:
     case tkLString:
     case tkWString:
-    case tkUString: out.writeText(std::get<String>(value)); break;
+    case tkUString: {
+        // A text that the ANSI code page holds whole is stored in its bytes, as the
+        // writers of most skins stored it (the rendering writes them as they stand);
+        // any other as the writer's wide text (each character outside ASCII as #n).
+        const String& text = std::get<String>(value);
+        bool lossy = false;
+        const std::string ansi = formfile::encodeAnsi(text, &lossy);
+        if (lossy) out.writeText(text);
+        else out.writeAnsiText(ansi);
+        break;
+    }
     case tkFloat: out.writeExtended(std::get<formfile::Extended>(value)); break;
     case tkClass: {
         // A component of another root is named with its owner's name in front.
