@@ -1,7 +1,7 @@
 #pragma once
-// File and stream helpers of the tool: whole-file input, all-or-nothing output.
+// Helpers of the tool: whole-file input, all-or-nothing output, and the one parser that
+// splits every command's words by its options.
 
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>

@@ -28,6 +28,17 @@ bool differsFromDefault(const TPropInfo& prop, const PropValue& value)
     return value != prop.initialValue();
 }
 
+// A text that the ANSI code page holds whole is stored in its bytes, as the writers of
+// most skins stored it (the rendering writes them as they stand); any other as the
+// writer's wide text (each character outside ASCII rendered as #n).
+void writeString(formfile::compiler::SkinWriter& out, std::u16string_view text)
+{
+    bool lossy = false;
+    const std::string ansi = formfile::encodeAnsi(text, &lossy);
+    if (lossy) out.writeText(text);
+    else out.writeAnsiText(ansi);
+}
+
 // The value as the writer stores it, tag first; empty for a kind it does not write.
 std::string storedValue(const TPropInfo& prop, const PropValue& value, const TComponent& root)
 {
@@ -42,7 +53,7 @@ std::string storedValue(const TPropInfo& prop, const PropValue& value, const TCo
     }
     case tkInt64: out.writeInteger(std::get<std::int64_t>(value)); break;
     case tkChar:
-    case tkWChar: out.writeText(String(1, static_cast<char16_t>(std::get<std::int64_t>(value)))); break;
+    case tkWChar: writeString(out, String(1, static_cast<char16_t>(std::get<std::int64_t>(value)))); break;
     case tkEnumeration: out.writeIdent(type.enumName(std::get<std::int64_t>(value))); break;
     case tkSet: {
         const std::int64_t bits = std::get<std::int64_t>(value);
@@ -55,17 +66,7 @@ std::string storedValue(const TPropInfo& prop, const PropValue& value, const TCo
     case tkString:
     case tkLString:
     case tkWString:
-    case tkUString: {
-        // A text that the ANSI code page holds whole is stored in its bytes, as the
-        // writers of most skins stored it (the rendering writes them as they stand);
-        // any other as the writer's wide text (each character outside ASCII as #n).
-        const String& text = std::get<String>(value);
-        bool lossy = false;
-        const std::string ansi = formfile::encodeAnsi(text, &lossy);
-        if (lossy) out.writeText(text);
-        else out.writeAnsiText(ansi);
-        break;
-    }
+    case tkUString: writeString(out, std::get<String>(value)); break;
     case tkFloat: out.writeExtended(std::get<formfile::Extended>(value)); break;
     case tkClass: {
         // A component of another root is named with its owner's name in front.

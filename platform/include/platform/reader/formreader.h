@@ -27,9 +27,9 @@ public:
     static const ReadPolicy& strict();
 
     /// A record names a class that is not registered, or no class of components.
-    /// Returns the component that stands in for the record, made with `owner` as its
-    /// owner; the reader gives it only the properties that its class publishes and
-    /// skips the record's others. Here: EClassNotFound "Class %s not found".
+    /// Returns the component that stands in for the record (never null), made with
+    /// `owner` as its owner; the reader gives it only the properties that its class
+    /// publishes and skips the record's others. Here: EClassNotFound "Class %s not found".
     virtual OwnedPtr<TComponent> classNotFound(std::string_view where, TComponent& owner,
                                                const std::string& className) const;
 
