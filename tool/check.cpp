@@ -143,16 +143,10 @@ std::vector<std::string> filesOf(const std::string& word)
 
 namespace tool {
 
-int runCheck(const Args& args)
+int runCheck(const ParsedArgs& parsed)
 {
-    bool json = false;
-    std::vector<std::string> words;
-    for (const std::string& word : args) {
-        if (word == "--format=json") json = true;
-        else if (word == "--format=text") json = false;
-        else if (word.size() > 1 && word[0] == '-') throw unknownOption(word);
-        else words.push_back(word);
-    }
+    const bool json = parsed.value("--format") == "json";
+    const std::vector<std::string>& words = parsed.positional;
     if (words.empty()) throw UsageError{"expects at least one skin file or folder"};
     // Each load makes and drops texts of a few hundred kilobytes; kept by the allocator
     // instead of going back to the system each time, a folder of skins checks in about

@@ -9,25 +9,6 @@
 
 namespace {
 
-struct ClassesArgs {
-    std::string skin;
-    bool resolve = false;
-};
-
-ClassesArgs parseClassesArgs(const tool::Args& args)
-{
-    ClassesArgs parsed;
-    std::vector<std::string> positional;
-    for (const std::string& word : args) {
-        if (word == "--resolve") parsed.resolve = true;
-        else if (word.size() > 1 && word[0] == '-') throw tool::unknownOption(word);
-        else positional.push_back(word);
-    }
-    if (positional.size() != 1) throw tool::UsageError{"expects one skin file"};
-    parsed.skin = positional[0];
-    return parsed;
-}
-
 // One line of --resolve: the entry, what FindAnyClass found (or -), the classes filed.
 std::string resolvedLine(const platform::String& entry, const platform::ClassInfo* found,
                          std::span<const platform::ClassInfo* const> added)
@@ -42,15 +23,16 @@ std::string resolvedLine(const platform::String& entry, const platform::ClassInf
 
 } // namespace
 
-int tool::runClasses(const Args& args)
+int tool::runClasses(const ParsedArgs& parsed)
 {
-    const ClassesArgs parsed = parseClassesArgs(args);
+    if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
     // The class list is read from a file; "-" reads standard input as one.
-    const std::string path = parsed.skin == "-" ? "/dev/stdin" : parsed.skin;
+    const std::string& skin = parsed.positional[0];
+    const std::string path = skin == "-" ? "/dev/stdin" : skin;
     platform::TStringList classList;
     OmbrelU::GetClassListFromBinFile(platform::fromUtf8(path), classList);
     std::string out;
-    if (parsed.resolve) {
+    if (parsed.has("--resolve")) {
         OmbrelU::detail::registerEntries(classList, [&out](const platform::String& entry, const platform::ClassInfo* found,
                                                           std::span<const platform::ClassInfo* const> added) {
             out += resolvedLine(entry, found, added);

@@ -1,264 +1,20 @@
 // tarnwick-tool images: every picture, glyph, icon and image-list image of a skin,
-// written as PNG files named after the component and the property. The values come
-// from the file's records by their property names, so any skin that reads will do,
-// whatever classes and events it names.
+// written as PNG files named after the component and the property.
 
 #include "commands.h"
 #include "io.h"
 
 #include "formfile/exception.h"
-#include "formfile/reader.h"
-#include "formfile/textcodec.h"
-#include "pictures/pictures.h"
+#include "skinimages/skinimages.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QLoggingCategory>
 
-#include <array>
 #include <filesystem>
 #include <iostream>
-#include <set>
 
 namespace {
-
-using formfile::equalsIgnoringAsciiCase;
-
-// An integer or identifier property of a record, for the image list's own settings.
-struct Setting {
-    std::string name;
-    std::optional<std::int32_t> integer;
-    std::string ident;
-};
-
-struct BinaryValue {
-    std::string property; ///< the property path; items of a collection as "Items.0.Glyph.Data"
-    std::string_view bytes;
-};
-
-struct ObjectRecord {
-    std::string name; ///< the component's name, or its class name when it has none
-    std::vector<Setting> settings;
-    std::vector<BinaryValue> values;
-
-    const Setting* setting(std::string_view wanted) const
-    {
-        for (const Setting& s : settings)
-            if (equalsIgnoringAsciiCase(s.name, wanted)) return &s;
-        return nullptr;
-    }
-};
-
-// Reads every object record of a skin, keeping its binary values and its plain
-// settings; everything else is skipped.
-class RecordWalker {
-public:
-    explicit RecordWalker(std::string_view skin) : m_reader(skin) {}
-
-    std::vector<ObjectRecord> walk()
-    {
-        m_reader.ReadSignature();
-        readObject(0);
-        return std::move(m_records);
-    }
-
-private:
-    static void checkDepth(int depth)
-    {
-        if (depth > formfile::MaxNestingDepth) formfile::throwInvalidStreamFormat();
-    }
-
-    void readObject(int depth)
-    {
-        checkDepth(depth);
-        m_reader.ReadPrefix();
-        const std::string className = m_reader.ReadStr();
-        const std::string name = m_reader.ReadStr();
-        ObjectRecord record;
-        record.name = name.empty() ? className : name;
-        while (!m_reader.EndOfList()) {
-            const std::string property = m_reader.ReadStr();
-            readValue(record, property, depth + 1);
-        }
-        m_reader.ReadListEnd();
-        m_records.push_back(std::move(record));
-        while (!m_reader.EndOfList()) readObject(depth + 1);
-        m_reader.ReadListEnd();
-    }
-
-    void readValue(ObjectRecord& record, const std::string& property, int depth)
-    {
-        checkDepth(depth);
-        switch (m_reader.NextValue()) {
-        case formfile::vaBinary:
-            m_reader.ReadValue();
-            record.values.push_back({property, m_reader.readBinaryPayload()});
-            return;
-        case formfile::vaCollection: readCollection(record, property, depth); return;
-        case formfile::vaInt8: case formfile::vaInt16: case formfile::vaInt32:
-            record.settings.push_back({property, m_reader.ReadInteger(), {}});
-            return;
-        case formfile::vaIdent: case formfile::vaFalse: case formfile::vaTrue:
-            record.settings.push_back({property, std::nullopt, m_reader.ReadIdent()});
-            return;
-        default: m_reader.SkipValue();
-        }
-    }
-
-    // Items are named by their index, or by their place when they carry none.
-    void readCollection(ObjectRecord& record, const std::string& property, int depth)
-    {
-        m_reader.ReadValue();
-        for (std::int32_t place = 0; !m_reader.EndOfList(); ++place) {
-            std::int32_t index = 0;
-            const std::string item = property + "." + std::to_string(m_reader.readCollectionItemStart(&index) ? index : place) + ".";
-            while (!m_reader.EndOfList()) {
-                const std::string inner = m_reader.ReadStr();
-                readValue(record, item + inner, depth + 1);
-            }
-            m_reader.ReadListEnd();
-        }
-        m_reader.ReadListEnd();
-    }
-
-    formfile::TReader m_reader;
-    std::vector<ObjectRecord> m_records;
-};
-
-// The colour names an image list's BkColor may hold, as red-green-blue.
-struct NamedColour {
-    std::string_view name;
-    QRgb rgb;
-};
-constexpr std::array<NamedColour, 20> NamedColours = {{
-    {"clBlack", 0x000000}, {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
-    {"clNavy", 0x000080}, {"clPurple", 0x800080}, {"clTeal", 0x008080}, {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000}, {"clLime", 0x00FF00}, {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xA6CAF0}, {"clCream", 0xFFFBF0}, {"clMedGray", 0xA0A0A4},
-}};
-
-// BkColor as a colour: a number (blue-green-red in the low three bytes) or a name.
-// clNone, clDefault and the system colours leave the stream's own background.
-std::optional<QRgb> backgroundOf(const Setting& colour)
-{
-    if (colour.integer) {
-        const auto value = static_cast<std::uint32_t>(*colour.integer);
-        if (value > 0xFFFFFF) return std::nullopt;
-        return qRgb(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value >> 16));
-    }
-    for (const NamedColour& named : NamedColours)
-        if (equalsIgnoringAsciiCase(named.name, colour.ident)) return named.rgb | 0xFF000000u;
-    return std::nullopt;
-}
-
-pictures::ImageListOptions imageListOptions(const ObjectRecord& record)
-{
-    pictures::ImageListOptions options;
-    if (const Setting* width = record.setting("Width"); width && width->integer) options.imageSize.setWidth(*width->integer);
-    if (const Setting* height = record.setting("Height"); height && height->integer) options.imageSize.setHeight(*height->integer);
-    if (const Setting* masked = record.setting("Masked")) options.masked = !equalsIgnoringAsciiCase(masked->ident, "False");
-    if (const Setting* colour = record.setting("BkColor")) options.background = backgroundOf(*colour);
-    return options;
-}
-
-std::string_view lastSegment(std::string_view property)
-{
-    const std::size_t dot = property.rfind('.');
-    return dot == std::string_view::npos ? property : property.substr(dot + 1);
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view head)
-{
-    return text.size() >= head.size() && equalsIgnoringAsciiCase(text.substr(0, head.size()), head);
-}
-
-// A name as a file name: letters, digits, '_', '-', '.' and bytes of UTF-8 sequences
-// stay, anything else (a slash above all) becomes '_', and no name starts with a dot.
-std::string fileNamePart(std::string_view name)
-{
-    std::string part;
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool kept = u >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          c == '_' || c == '-' || c == '.';
-        part += kept ? c : '_';
-    }
-    if (part.empty() || part[0] == '.') part.insert(part.begin(), '_');
-    return part;
-}
-
-const char* reasonNotDecoded(pictures::Format format)
-{
-    switch (format) {
-    case pictures::Format::None: return "empty";
-    case pictures::Format::Metafile: return "metafiles are not drawn";
-    case pictures::Format::Unknown: return "bytes of unknown kind";
-    default: return "damaged";
-    }
-}
-
-struct Extracted {
-    std::string fileName;
-    QImage image;
-};
-
-class Extractor {
-public:
-    void add(const ObjectRecord& record, const BinaryValue& value)
-    {
-        const std::string_view last = lastSegment(value.property);
-        const std::string label = record.name + "." + value.property;
-        if (equalsIgnoringAsciiCase(last, "Bitmap")) {
-            const pictures::ImageList list = pictures::decodeImageList(value.bytes, imageListOptions(record));
-            if (list.recognised) {
-                // The list's own Bitmap names its images by index alone.
-                const std::string stem = record.name + (value.property == last ? "" : "." + value.property);
-                for (std::size_t i = 0; i < list.images.size(); ++i) keep(stem + "." + std::to_string(i), list.images[i]);
-                if (list.images.empty()) note(label, "image list", "damaged");
-                return;
-            }
-        }
-        if (!equalsIgnoringAsciiCase(last, "Data") && !startsWithIgnoringCase(last, "Bitmap")) return;
-        const bool named = pictures::isPictureData(value.bytes);
-        const pictures::Picture picture = named ? pictures::decodePictureData(value.bytes) : pictures::decodeGraphic(value.bytes);
-        const std::string_view property = equalsIgnoringAsciiCase(last, "Data") && last.size() < value.property.size()
-                                              ? std::string_view(value.property).substr(0, value.property.size() - last.size() - 1)
-                                              : std::string_view(value.property);
-        const std::string stem = record.name + "." + std::string(property);
-        QImage image = picture.image;
-        // An icon gives its largest image.
-        if (const int largest = pictures::chooseIconImage(picture.icons, QSize()); largest >= 0)
-            image = picture.icons[static_cast<std::size_t>(largest)].image;
-        if (!image.isNull()) {
-            keep(stem, image);
-        } else if (named || (picture.format != pictures::Format::Unknown && picture.format != pictures::Format::None)) {
-            // Bytes that are no picture at all (a query's parameters, say) pass in silence.
-            const std::string what = picture.className.empty() ? std::string(pictures::formatName(picture.format))
-                                                               : formfile::ansiToUtf8(picture.className) + " (" + pictures::formatName(picture.format) + ")";
-            note(stem, what, reasonNotDecoded(picture.format));
-        }
-    }
-
-    const std::vector<Extracted>& extracted() const { return m_extracted; }
-    const std::string& notes() const { return m_notes; }
-
-private:
-    void keep(const std::string& stem, const QImage& image)
-    {
-        std::string fileName = fileNamePart(stem) + ".png";
-        for (int n = 2; !m_used.insert(fileName).second; ++n) fileName = fileNamePart(stem) + "-" + std::to_string(n) + ".png";
-        m_extracted.push_back({fileName, image});
-    }
-    void note(const std::string& label, const std::string& what, const char* why)
-    {
-        m_notes += "tarnwick-tool images: " + label + ": " + what + " not written: " + why + "\n";
-    }
-
-    std::vector<Extracted> m_extracted;
-    std::set<std::string> m_used;
-    std::string m_notes;
-};
 
 std::string pngBytes(const QImage& image)
 {
@@ -271,29 +27,26 @@ std::string pngBytes(const QImage& image)
 
 } // namespace
 
-int tool::runImages(const Args& args)
+int tool::runImages(const ParsedArgs& parsed)
 {
-    const OutputArgs parsed = parseOutputArgs(args);
+    const std::string output = parsed.value("-o");
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
-    if (parsed.output.empty() || parsed.output == "-") throw UsageError{"expects -o DIR, the folder to write to"};
+    if (output.empty() || output == "-") throw UsageError{"expects -o DIR, the folder to write to"};
     const std::string skin = readInput(parsed.positional[0]);
     // Qt's readers report what they tolerate (colour profiles and the like) on their own.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
     // Everything is read and decoded before anything is written.
-    const std::vector<ObjectRecord> records = RecordWalker(skin).walk();
-    Extractor extractor;
-    for (const ObjectRecord& record : records)
-        for (const BinaryValue& value : record.values) extractor.add(record, value);
+    const skinimages::Extraction extraction = skinimages::extractImages(skin);
     std::error_code error;
-    const std::filesystem::path folder(parsed.output);
+    const std::filesystem::path folder(output);
     std::filesystem::create_directories(folder, error);
-    if (error) throw formfile::Exception("Cannot create folder \"" + parsed.output + "\". " + error.message());
+    if (error) throw formfile::Exception("Cannot create folder \"" + output + "\". " + error.message());
     std::string listing;
-    for (const Extracted& e : extractor.extracted()) {
-        writeOutput((folder / e.fileName).string(), pngBytes(e.image));
-        listing += e.fileName + "\n";
+    for (const skinimages::Image& image : extraction.images) {
+        writeOutput((folder / image.fileName).string(), pngBytes(image.image));
+        listing += image.fileName + "\n";
     }
-    std::cerr << extractor.notes();
+    for (const std::string& note : extraction.notes) std::cerr << "tarnwick-tool images: " << note << "\n";
     writeOutput("", listing);
     return 0;
 }

@@ -38,30 +38,96 @@ void writeOutput(const std::string& path, std::string_view bytes)
     if (!out) throw formfile::Exception("Cannot create file \"" + path + "\". " + std::strerror(errno));
 }
 
-UsageError unknownOption(const std::string& word) { return UsageError{"unknown option '" + word + "'", word}; }
+namespace {
 
-bool OutputArgs::has(std::string_view flag) const
+bool names(const Option& option, std::string_view word)
 {
-    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    return word == option.name || (option.alias && word == option.alias);
 }
 
-OutputArgs parseOutputArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> knownFlags)
+/// "a", "a and b", "a, b and c".
+std::string listed(std::string_view words)
 {
-    OutputArgs parsed;
+    std::vector<std::string_view> items;
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        items.push_back(words.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+bool isChoice(const Option& option, std::string_view value)
+{
+    std::string_view choices = option.choices;
+    for (std::size_t start = 0; start < choices.size();) {
+        const std::size_t end = std::min(choices.find(' ', start), choices.size());
+        if (choices.substr(start, end - start) == value) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ParsedArgs::has(std::string_view option) const
+{
+    return std::any_of(options.begin(), options.end(), [option](const auto& given) { return given.first == option; });
+}
+
+std::string ParsedArgs::value(std::string_view option) const
+{
+    for (auto it = options.rbegin(); it != options.rend(); ++it)
+        if (it->first == option) return it->second;
+    return {};
+}
+
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Option> options)
+{
+    ParsedArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (std::find(knownFlags.begin(), knownFlags.end(), word) != knownFlags.end()) {
-            parsed.flags.push_back(word);
-        } else if (word == "-o" || word == "--output") {
-            if (i + 1 == args.size()) throw UsageError{word + " needs a file name"};
-            parsed.output = args[++i];
-        } else if (word.size() > 1 && word[0] == '-') {
-            throw unknownOption(word);
-        } else {
+        if (word.size() < 2 || word[0] != '-') {
             parsed.positional.push_back(word);
+            continue;
         }
+        const std::size_t equals = word.find('=');
+        const std::string_view head = std::string_view(word).substr(0, equals);
+        const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) {
+            return o.choices ? names(o, head) : names(o, word);
+        });
+        if (option == options.end()) throw UsageError{"unknown option '" + word + "'", word};
+        std::string value;
+        if (option->choices) {
+            value = equals == std::string::npos ? std::string() : word.substr(equals + 1);
+            if (!isChoice(*option, value)) {
+                std::string what = option->value;
+                std::transform(what.begin(), what.end(), what.begin(), [](unsigned char c) { return static_cast<char>(c | 0x20); });
+                throw UsageError{"unknown " + what + " '" + value + "'; the " + what + "s are " + listed(option->choices)};
+            }
+        } else if (option->value) {
+            if (i + 1 == args.size()) throw UsageError{word + " needs a file name"};
+            value = args[++i];
+        }
+        parsed.options.emplace_back(option->name, std::move(value));
     }
     return parsed;
+}
+
+std::vector<std::string_view> suggestedOptions(std::span<const Option> options)
+{
+    std::vector<std::string_view> words{"--help"};
+    for (const Option& option : options) {
+        if (!option.help) continue;
+        words.emplace_back(option.name);
+        if (option.alias) words.emplace_back(option.alias);
+    }
+    return words;
 }
 
 } // namespace tool

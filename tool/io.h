@@ -1,8 +1,10 @@
 #pragma once
-// File and stream helpers of the tool: whole-file input, all-or-nothing output.
+// Helpers of the tool: whole-file input, all-or-nothing output, and the one parser that
+// splits every command's words by its options.
 
-#include <initializer_list>
 #include <optional>
+#include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +15,9 @@ namespace tool {
 struct UsageError {
     std::string message;
     /// The option word when the error is an option the command does not know: main then
-    /// suggests the nearest option that the command's usage line names.
+    /// suggests the nearest option that the command takes.
     std::string unknownOption = {};
 };
-
-/// The usage error for an option word that the command does not know.
-UsageError unknownOption(const std::string& word);
 
 /// The whole content of a file, or of standard input for "-". Throws the platform's
 /// file-open error when it cannot be read.
@@ -27,14 +26,40 @@ std::string readInput(const std::string& path);
 /// Writes bytes to the file (replacing it) or, for an empty path or "-", to standard output.
 void writeOutput(const std::string& path, std::string_view bytes);
 
-/// Splits "-o OUT" (or "--output OUT") and the flags that the command knows off the
-/// arguments; the remaining words go to `positional`. Unknown options are usage errors.
-struct OutputArgs {
-    std::vector<std::string> positional;
-    std::string output;
-    std::vector<std::string> flags; ///< the known flags given
-    bool has(std::string_view flag) const;
+/// An option that a command takes: a flag ("--props"), an option followed by a value
+/// ("-o OUT"), or one with a value from a fixed list after '=' ("--format=json").
+struct Option {
+    const char* name;
+    /// The value's name in the help ("OUT"); null for a flag.
+    const char* value = nullptr;
+    /// What the option does, for the command's help; null for an option that is taken
+    /// only so that the command can say why it does not fit (not shown, not suggested).
+    const char* help = nullptr;
+    /// Another name for it ("--output" for "-o").
+    const char* alias = nullptr;
+    /// The values allowed after '=' ("json text"); null for a value after a space.
+    const char* choices = nullptr;
 };
-OutputArgs parseOutputArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> knownFlags = {});
+
+/// The words of a command line, split by the command's options.
+struct ParsedArgs {
+    std::vector<std::string> positional;
+    /// The options given, by their names, with their values (empty for flags); the
+    /// last one given wins.
+    std::vector<std::pair<std::string_view, std::string>> options;
+
+    bool has(std::string_view option) const;
+    /// The option's value, empty when it was not given.
+    std::string value(std::string_view option) const;
+};
+
+/// Splits the words by the options; a word starting with '-' (but "-" alone, standard
+/// input or output) that names none is a usage error with `unknownOption` set, and so is
+/// an option without its value or with a value outside its choices.
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Option> options);
+
+/// The names (and other names) of the options that a mistyped one is matched to, with
+/// "--help".
+std::vector<std::string_view> suggestedOptions(std::span<const Option> options);
 
 } // namespace tool

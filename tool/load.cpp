@@ -11,6 +11,10 @@
 #include "platform/forms/forms.h"
 #include "platform/text/ustring.h"
 
+#include "formfile/objecttext.h"
+#include "formfile/skinwriter.h"
+#include "formfile/textcodec.h"
+
 #include <iostream>
 #include <string>
 
@@ -18,79 +22,86 @@ namespace {
 
 using namespace platform;
 
-// A string in the text rendering's notation: printable runs quoted (a quote doubled),
-// control characters as #nnn.
-std::string quoted(const String& text)
-{
-    std::string out;
-    bool open = false;
-    for (char16_t c : text) {
-        if (c < 32) {
-            if (open) out += '\'';
-            open = false;
-            out += '#' + std::to_string(static_cast<int>(c));
-            continue;
-        }
-        if (!open) out += '\'';
-        open = true;
-        if (c == u'\'') out += "''";
-        else out += toUtf8(std::u16string_view(&c, 1));
-    }
-    if (open) out += '\'';
-    return out.empty() ? "''" : out;
-}
-
-std::string setText(const TTypeInfo& type, std::int64_t bits)
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < type.Names.size() && i < 32; ++i) {
-        if (!(bits & (std::int64_t{1} << i))) continue;
-        if (out.size() > 1) out += ", ";
-        out += type.Names[i];
-    }
-    return out + "]";
-}
-
 bool differsFromDefault(const TPropInfo& prop, const PropValue& value)
 {
     if (!prop.HasDefault) return true;
     return value != prop.initialValue();
 }
 
-// The value as the writer would store it, on one line; empty when it is not written.
-std::string valueText(const TPropInfo& prop, const PropValue& value)
+// A text that the ANSI code page holds whole is stored in its bytes, as the writers of
+// most skins stored it (the rendering writes them as they stand); any other as the
+// writer's wide text (each character outside ASCII rendered as #n).
+void writeString(formfile::compiler::SkinWriter& out, std::u16string_view text)
 {
+    bool lossy = false;
+    const std::string ansi = formfile::encodeAnsi(text, &lossy);
+    if (lossy) out.writeText(text);
+    else out.writeAnsiText(ansi);
+}
+
+// The value as the writer stores it, tag first; empty for a kind it does not write.
+std::string storedValue(const TPropInfo& prop, const PropValue& value, const TComponent& root)
+{
+    formfile::compiler::SkinWriter out(16);
     const TTypeInfo& type = *prop.PropType;
     switch (type.Kind) {
     case tkInteger: {
         const std::int64_t n = std::get<std::int64_t>(value);
-        const std::string_view ident = type.intToIdent(n);
-        return ident.empty() ? std::to_string(n) : std::string(ident);
+        if (const std::string_view ident = type.intToIdent(n); !ident.empty()) out.writeIdent(ident);
+        else out.writeInteger(n);
+        break;
     }
-    case tkInt64: return std::to_string(std::get<std::int64_t>(value));
+    case tkInt64: out.writeInteger(std::get<std::int64_t>(value)); break;
     case tkChar:
-    case tkWChar: return quoted(String(1, static_cast<char16_t>(std::get<std::int64_t>(value))));
-    case tkEnumeration: return std::string(type.enumName(std::get<std::int64_t>(value)));
-    case tkSet: return setText(type, std::get<std::int64_t>(value));
+    case tkWChar: writeString(out, String(1, static_cast<char16_t>(std::get<std::int64_t>(value)))); break;
+    case tkEnumeration: out.writeIdent(type.enumName(std::get<std::int64_t>(value))); break;
+    case tkSet: {
+        const std::int64_t bits = std::get<std::int64_t>(value);
+        out.writeTag(formfile::vaSet);
+        for (std::size_t i = 0; i < type.Names.size() && i < 32; ++i)
+            if (bits & (std::int64_t{1} << i)) out.writeName(type.Names[i]);
+        out.writeEndMarker();
+        break;
+    }
     case tkString:
     case tkLString:
     case tkWString:
-    case tkUString: return quoted(std::get<String>(value));
-    case tkFloat: return std::to_string(static_cast<double>(std::get<formfile::Extended>(value).toLongDouble()));
+    case tkUString: writeString(out, std::get<String>(value)); break;
+    case tkFloat: out.writeExtended(std::get<formfile::Extended>(value)); break;
     case tkClass: {
+        // A component of another root is named with its owner's name in front.
         const auto* component = dynamicAs<TComponent>(std::get<TObject*>(value));
-        return component ? toUtf8(component->Name()) : std::string("nil");
+        if (!component) {
+            out.writeTag(formfile::vaNil);
+            break;
+        }
+        const TComponent* owner = component->Owner();
+        const String name = owner && owner != &root && component != &root ? owner->Name() + u"." + component->Name()
+                                                                          : component->Name();
+        out.writeIdent(toUtf8(name));
+        break;
     }
-    default: return {};
+    default: break;
     }
+    return out.take();
 }
 
-void printProperties(const TPersistent& object, const std::string& prefix, int depth)
+// The value as the text rendering writes it on a property line of the root's records;
+// the lines of a value that goes on over several end with LF like the rest.
+std::string valueText(const TPropInfo& prop, const PropValue& value, const TComponent& root)
+{
+    const std::string stored = storedValue(prop, value, root);
+    if (stored.empty()) return {};
+    std::string text = formfile::ValueToText(stored);
+    std::erase(text, '\r');
+    return text;
+}
+
+void printProperties(const TPersistent& object, const TComponent& root, const std::string& prefix, int depth)
 {
     for (const TPropInfo* prop : object.ClassType().properties()) {
-        if (prop->Name == "Name" && prefix.empty()) continue; // written in the object header
-        if (prop->kind() == tkMethod) continue;               // no handler survives a load
-        if (!prop->Stored) continue;                          // derived from another, never written
+        if (prop->kind() == tkMethod) continue; // no handler survives a load
+        if (!prop->Stored) continue;            // derived from others, or written in the object header
         const PropValue value = object.GetPropValue(*prop);
         const std::string path = prefix + std::string(prop->Name);
         if (prop->kind() == tkClass && prop->role() != ClassRole::Reference) {
@@ -98,43 +109,58 @@ void printProperties(const TPersistent& object, const std::string& prefix, int d
             if (!sub || depth > 4) continue;
             if (const auto* collection = dynamicAs<TCollection>(sub)) {
                 for (int i = 0; i < collection->Count(); ++i)
-                    printProperties(*collection->Items(i), path + "[" + std::to_string(i) + "].", depth + 1);
+                    printProperties(*collection->Items(i), root, path + "[" + std::to_string(i) + "].", depth + 1);
                 continue;
             }
-            printProperties(*sub, path + ".", depth + 1);
+            printProperties(*sub, root, path + ".", depth + 1);
             continue;
         }
         if (!differsFromDefault(*prop, value)) continue;
-        std::cout << "  " << path << " = " << valueText(*prop, value) << "\n";
+        std::cout << "  " << path << " = " << valueText(*prop, value, root) << "\n";
     }
 }
 
-void printComponent(const TComponent& component, bool props)
+void printInteger(std::string_view path, std::int64_t value)
+{
+    formfile::compiler::SkinWriter out(8);
+    out.writeInteger(value);
+    std::cout << "  " << path << " = " << formfile::ValueToText(out.take()) << "\n";
+}
+
+// What a component writes by its own code after its published properties: a form's
+// TextHeight, and the designer's position of a component that is no control.
+void printOwnValues(const TComponent& component)
+{
+    if (const auto* form = dynamicAs<TCustomForm>(&component); form && form->TextHeight() != 0)
+        printInteger("TextHeight", form->TextHeight());
+    if (dynamicAs<TControl>(&component)) return;
+    const auto info = static_cast<std::uint32_t>(component.DesignInfo());
+    if (info & 0xFFFFu) printInteger("Left", static_cast<std::int16_t>(info & 0xFFFFu));
+    if (info >> 16) printInteger("Top", static_cast<std::int16_t>(info >> 16));
+}
+
+void printComponent(const TComponent& component, const TComponent& root, bool props)
 {
     const TComponent* parent = component.GetParentComponent();
     std::cout << toUtf8(component.Name()) << '\t' << toUtf8(component.ClassName()) << '\t'
               << (parent ? toUtf8(parent->Name()) : std::string()) << '\n';
-    if (props) printProperties(component, {}, 0);
+    if (!props) return;
+    printProperties(component, root, {}, 0);
+    printOwnValues(component);
 }
 
 } // namespace
 
 namespace tool {
 
-int runLoad(const Args& args)
+int runLoad(const ParsedArgs& parsed)
 {
-    bool props = false;
-    std::vector<std::string> positional;
-    for (const std::string& word : args) {
-        if (word == "--props") props = true;
-        else if (word.size() > 1 && word[0] == '-') throw UsageError{"unknown option " + word};
-        else positional.push_back(word);
-    }
-    if (positional.size() != 1) throw UsageError{"expects one skin file"};
-    const TForm* form = loadSkinForm("load", positional[0]);
+    const bool props = parsed.has("--props");
+    if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
+    const TForm* form = loadSkinForm("load", parsed.positional[0]);
     if (!form) return 1;
-    printComponent(*form, props);
-    for (int i = 0; i < form->ComponentCount(); ++i) printComponent(*form->Components(i), props);
+    printComponent(*form, *form, props);
+    for (int i = 0; i < form->ComponentCount(); ++i) printComponent(*form->Components(i), *form, props);
     return 0;
 }
 

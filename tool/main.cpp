@@ -2,10 +2,12 @@
 
 #include "commands.h"
 #include "io.h"
+#include "qtmessages.h"
 #include "suggest.h"
 
 #include "formfile/exception.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <new>
@@ -14,33 +16,82 @@
 
 namespace {
 
-int runHelp(const tool::Args& args);
+int runHelp(const tool::ParsedArgs& args);
+
+using tool::Option;
+
+constexpr const char* LenientHelp =
+    "show any skin that reads, also one the program refuses: a record of a class this build does not carry "
+    "becomes a placeholder (a framed box of the record's place and size that shows its name and class and holds "
+    "the components of its nested records), event handlers are ignored, a property record that a class cannot "
+    "take is skipped, an inherited record is read as an ordinary one, and a name already taken gets _1, _2, ...; "
+    "each liberty is a line 'lenient: ...' on standard error";
+
+constexpr Option TextOptions[] = {
+    {"-o", "OUT", "write the rendering to the file OUT (replaced) instead of standard output; - is standard output",
+     "--output"},
+};
+constexpr Option CompileOptions[] = {
+    {"-o", "SKIN", "write the skin file to SKIN (replaced) instead of standard output; - is standard output",
+     "--output"},
+};
+constexpr Option ClassesOptions[] = {
+    {"--resolve", nullptr,
+     "after each entry, a tab, the carried class that the entry finds (or -), a tab, and the classes that "
+     "registering it adds, separated by spaces"},
+};
+constexpr Option LoadOptions[] = {
+    {"--props", nullptr,
+     "after each component's line, every published property whose value differs from its default (one without a "
+     "default always), indented by two spaces, as 'Path = Value' with the value as the text rendering writes it"},
+};
+constexpr Option CheckOptions[] = {
+    {"--format", "FORMAT",
+     "text (the default): a line 'PATH: ok' or 'PATH: CLASS: MESSAGE [object ..., property ..., offset N]' for "
+     "each file; json: a JSON object a line with the fields path, ok, class, message, object, property and offset",
+     nullptr, "text json"},
+};
+constexpr Option ImagesOptions[] = {
+    {"-o", "DIR", "the folder to write the PNG files to, made if missing (needed)", "--output"},
+};
+constexpr Option ScreenshotOptions[] = {
+    {"-o", "PNG", "the picture file to write (needed)", "--output"},
+    {"--lenient", nullptr, LenientHelp},
+};
+constexpr Option PreviewOptions[] = {
+    {"--lenient", nullptr, LenientHelp},
+    // Taken only to point at screenshot.
+    {"-o", "PNG", nullptr, "--output"},
+};
 
 // One row per command, in the order the help text lists them.
 constexpr std::array commands = {
-    tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText,
+    tool::Command{"text", "SKIN [-o OUT]", "write the text rendering of a skin file", tool::runText, TextOptions,
                   "tarnwick-tool text form.bin -o form.txt      # form.bin as text, into form.txt"},
     tool::Command{"compile", "TEXT [-o SKIN]", "compile a text rendering into a skin file", tool::runCompile,
-                  "tarnwick-tool compile form.txt -o form.bin   # the edited text back into the skin"},
+                  CompileOptions, "tarnwick-tool compile form.txt -o form.bin   # the edited text back into the skin"},
     tool::Command{"classes", "SKIN [--resolve]", "list the class names a skin uses (--resolve: what each registers)",
-                  tool::runClasses, "tarnwick-tool classes --resolve form.bin     # which classes form.bin needs"},
+                  tool::runClasses, ClassesOptions,
+                  "tarnwick-tool classes --resolve form.bin     # which classes form.bin needs"},
     tool::Command{"load", "SKIN [--props]", "load a skin into a blank form as the program does; list its components",
-                  tool::runLoad, "tarnwick-tool load --props form.bin          # its components and their properties"},
+                  tool::runLoad, LoadOptions,
+                  "tarnwick-tool load --props form.bin          # its components and their properties"},
     tool::Command{"check", "SKIN... [--format=json]",
                   "load skins as the program does; say for each whether it loads, or why and where not",
-                  tool::runCheck,
+                  tool::runCheck, CheckOptions,
                   "tarnwick-tool check skins/                   # every skin in skins/, a line each"},
     tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files",
-                  tool::runImages, "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
+                  tool::runImages, ImagesOptions,
+                  "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
     tool::Command{"screenshot", "SKIN -o PNG [--lenient]",
                   "load a skin as the program does and write a picture of its window (--lenient: any skin)",
-                  tool::runScreenshot,
+                  tool::runScreenshot, ScreenshotOptions,
                   "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks\n"
                   "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture"},
     tool::Command{"preview", "SKIN [--lenient]",
                   "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
-                  "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},
-    tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp,
+                  PreviewOptions, "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},
+    tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp, {},
                   "tarnwick-tool help compile                   # how to use compile"},
 };
 
@@ -65,20 +116,6 @@ std::vector<std::string_view> commandNames()
     std::vector<std::string_view> names;
     for (const auto& c : commands) names.emplace_back(c.name);
     return names;
-}
-
-// The options that a usage line names: "[-o OUT]" gives -o, "[--format=json]" gives --format.
-std::vector<std::string_view> usageOptions(std::string_view usage)
-{
-    std::vector<std::string_view> options{"--help"};
-    for (std::size_t i = 0; i < usage.size(); ++i) {
-        const bool wordStart = i == 0 || usage[i - 1] == ' ' || usage[i - 1] == '[' || usage[i - 1] == '|';
-        if (!wordStart || usage[i] != '-') continue;
-        const std::size_t end = usage.find_first_of(" ]|=", i);
-        options.push_back(usage.substr(i, end == std::string_view::npos ? end : end - i));
-        i = end == std::string_view::npos ? usage.size() : end;
-    }
-    return options;
 }
 
 void printExample(std::ostream& out, const tool::Command& c)
@@ -113,10 +150,52 @@ void printHelp(std::ostream& out)
     out << "\n'tarnwick-tool help COMMAND' or 'tarnwick-tool COMMAND --help' shows one command.\n";
 }
 
+// The option as the help shows it: "-o OUT, --output OUT", "--format=text|json".
+std::string optionText(const Option& o)
+{
+    if (o.choices) {
+        std::string choices = o.choices;
+        std::replace(choices.begin(), choices.end(), ' ', '|');
+        return std::string(o.name) + "=" + choices;
+    }
+    const std::string value = o.value ? std::string(" ") + o.value : std::string();
+    return o.name + value + (o.alias ? std::string(", ") + o.alias + value : std::string());
+}
+
+// "  OPTION  help" with the help wrapped into a column at 24, lines of at most 79.
+void printOption(std::ostream& out, std::string_view option, std::string_view help)
+{
+    constexpr std::size_t column = 24;
+    constexpr std::size_t width = 79;
+    std::string line = "  " + std::string(option);
+    if (line.size() + 2 > column) {
+        out << line << "\n";
+        line.clear();
+    }
+    line.resize(column, ' ');
+    std::size_t start = 0;
+    while (start < help.size()) {
+        std::size_t end = start + (width - column);
+        if (end >= help.size()) {
+            end = help.size();
+        } else {
+            const std::size_t space = help.rfind(' ', end);
+            end = space == std::string_view::npos || space <= start ? end : space;
+        }
+        out << line << help.substr(start, end - start) << "\n";
+        line.assign(column, ' ');
+        start = end + (end < help.size() && help[end] == ' ' ? 1 : 0);
+    }
+}
+
 void printCommandHelp(std::ostream& out, const tool::Command& c)
 {
     out << "Usage: tarnwick-tool " << c.name << " " << c.usage << "\n\n"
         << "tarnwick-tool " << c.name << ": " << c.summary << ".\n";
+    out << "\nOptions:\n";
+    for (const Option& o : c.options)
+        if (o.help) printOption(out, optionText(o), o.help);
+    printOption(out, "--help", "show this help");
     if (c.example != nullptr) {
         out << "\nExample:\n";
         printExample(out, c);
@@ -130,15 +209,15 @@ int unknownCommand(std::string_view name)
     return 2;
 }
 
-int runHelp(const tool::Args& args)
+int runHelp(const tool::ParsedArgs& args)
 {
-    if (args.empty()) {
+    if (args.positional.empty()) {
         printHelp(std::cout);
         return 0;
     }
-    if (args.size() > 1) throw tool::UsageError{"expects one command name"};
-    const tool::Command* c = findCommand(args[0]);
-    if (c == nullptr) return unknownCommand(args[0]);
+    if (args.positional.size() > 1) throw tool::UsageError{"expects one command name"};
+    const tool::Command* c = findCommand(args.positional[0]);
+    if (c == nullptr) return unknownCommand(args.positional[0]);
     printCommandHelp(std::cout, *c);
     return 0;
 }
@@ -152,13 +231,13 @@ int runCommand(const tool::Command& c, const tool::Args& args)
         }
     }
     try {
-        return c.run(args);
+        return c.run(tool::parseArgs(args, c.options));
     } catch (const tool::UsageError& e) {
         std::cerr << "tarnwick-tool " << c.name << ": " << e.message;
         if (!e.unknownOption.empty()) {
             // An option with a value is matched by its name: --fromat=json is near --format.
             const std::string_view option = std::string_view(e.unknownOption).substr(0, e.unknownOption.find('='));
-            std::cerr << didYouMean(option, usageOptions(c.usage));
+            std::cerr << didYouMean(option, tool::suggestedOptions(c.options));
         }
         std::cerr << "\nusage: tarnwick-tool " << c.name << " " << c.usage << "\n";
         return 2;
@@ -176,6 +255,8 @@ int runCommand(const tool::Command& c, const tool::Args& args)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // Standard error carries the tool's own lines (a preview's "lenient:" ones above all).
+    tool::dropQtStartUpWarnings();
     if (argc < 2) {
         printHelp(std::cerr);
         return 2;

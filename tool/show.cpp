@@ -6,7 +6,7 @@
 #include "io.h"
 #include "skinform.h"
 
-#include "platform/controls/placeholder.h"
+#include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "widgets/application.h"
@@ -24,18 +24,12 @@ using namespace platform;
 
 namespace {
 
-void reportLiberty(void*, const std::string& line) { std::cerr << "lenient: " << line << "\n"; }
-
-TComponent* makePlaceholder(void*, TComponent* owner, const std::string& className)
-{
-    return new TPlaceholder(owner, fromUtf8(className));
-}
-
 /// The skin's form, loaded as the program loads it and its buttons bound as the program
 /// binds them, or with the liberties of a preview; null after the error was reported.
-TForm* loadSkin(const char* command, const std::string& file, bool lenient)
+TForm* loadSkin(const char* command, const std::string& file, bool takeLiberties)
 {
-    TForm* form = loadSkinForm(command, file, lenient ? ReadLiberties{reportLiberty, nullptr, makePlaceholder} : ReadLiberties{});
+    const lenient::LenientPolicy liberties([](const std::string& line) { std::cerr << "lenient: " << line << "\n"; });
+    TForm* form = loadSkinForm(command, file, takeLiberties ? static_cast<const ReadPolicy&>(liberties) : ReadPolicy::strict());
     if (form) {
         Tarnwick::BindClick(form, u"Button1");
         Tarnwick::BindClick(form, u"Button2");
@@ -61,29 +55,28 @@ int withApplication(const char* platform, Show show)
 
 } // namespace
 
-int runScreenshot(const Args& args)
+int runScreenshot(const ParsedArgs& parsed)
 {
-    const OutputArgs parsed = parseOutputArgs(args, {"--lenient"});
+    const std::string output = parsed.value("-o");
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
-    if (parsed.output.empty() || parsed.output == "-") throw UsageError{"expects -o PNG"};
+    if (output.empty() || output == "-") throw UsageError{"expects -o PNG"};
     // Without a display, and without asking for one, unless the caller chose a platform.
     return withApplication("offscreen", [&] {
         TForm* form = loadSkin("screenshot", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
         const QImage image = widgets::grabForm(*form);
-        if (image.isNull() || !image.save(QString::fromStdString(parsed.output), "PNG")) {
-            std::cerr << "tarnwick-tool screenshot: cannot write " << parsed.output << "\n";
+        if (image.isNull() || !image.save(QString::fromStdString(output), "PNG")) {
+            std::cerr << "tarnwick-tool screenshot: cannot write " << output << "\n";
             return 1;
         }
         return 0;
     });
 }
 
-int runPreview(const Args& args)
+int runPreview(const ParsedArgs& parsed)
 {
-    const OutputArgs parsed = parseOutputArgs(args, {"--lenient"});
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
-    if (!parsed.output.empty()) throw UsageError{"shows a window; 'screenshot' writes a picture"};
+    if (parsed.has("-o")) throw UsageError{"shows a window; 'screenshot' writes a picture"};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::cerr << "tarnwick-tool preview: no display; 'tarnwick-tool screenshot' writes a picture instead\n";

@@ -13,7 +13,7 @@ namespace tool {
 
 using namespace platform;
 
-TForm* loadSkinForm(const char* command, const std::string& file, const ReadLiberties& liberties)
+TForm* loadSkinForm(const char* command, const std::string& file, const ReadPolicy& policy)
 {
     const String path = fromUtf8(file);
     if (!FileExists(path)) {
@@ -22,7 +22,7 @@ TForm* loadSkinForm(const char* command, const std::string& file, const ReadLibe
     }
     TForm* form = Application()->CreateForm<TForm>();
     try {
-        OmbrelU::LoadComponentFromBinFile(form, path, liberties);
+        OmbrelU::LoadComponentFromBinFile(form, path, policy);
     } catch (const formfile::Exception& e) {
         std::cerr << e.className() << ": " << e.message() << "\n";
         return nullptr;

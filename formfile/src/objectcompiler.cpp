@@ -4,7 +4,7 @@
 #include "formfile/objecttext.h"
 #include "formfile/reader.h"
 #include "formfile/textcodec.h"
-#include "skinwriter.h"
+#include "formfile/skinwriter.h"
 #include "textlexer.h"
 #include "textnumbers.h"
 
@@ -300,7 +300,7 @@ void Compiler::compileString()
     const Token first = m_token;
     advance();
     if (first.plain && m_token.kind != TokenKind::Plus) {
-        m_out.writeAsciiText(first.text.substr(1, first.text.size() - 2));
+        m_out.writeAnsiText(first.text.substr(1, first.text.size() - 2));
         return;
     }
     m_text.clear();

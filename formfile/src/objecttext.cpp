@@ -44,6 +44,14 @@ public:
         return std::move(m_out);
     }
 
+    /// The value at the reader's position, for a property line at `level`.
+    std::string renderOneValue(int level)
+    {
+        m_level = level;
+        renderValue();
+        return std::move(m_out);
+    }
+
 private:
     void enterLevel()
     {
@@ -352,5 +360,7 @@ void TextRenderer::renderString(const Text& text, bool wide)
 std::string ObjectBinaryToText(std::string_view skin) { return TextRenderer(skin).render(); }
 
 void ObjectBinaryToText(std::string_view skin, std::string& output) { output += ObjectBinaryToText(skin); }
+
+std::string ValueToText(std::string_view value, int level) { return TextRenderer(value).renderOneValue(level); }
 
 } // namespace formfile

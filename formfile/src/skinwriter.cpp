@@ -1,4 +1,4 @@
-#include "skinwriter.h"
+#include "formfile/skinwriter.h"
 
 #include "formfile/textcodec.h"
 
@@ -64,7 +64,7 @@ void SkinWriter::writeText(std::u16string_view text)
     m_utf8.clear();
     appendUtf8(m_utf8, text);
     if (isAscii(m_utf8)) {
-        writeAsciiText(m_utf8);
+        writeAnsiText(m_utf8);
     } else if (m_utf8.size() < 2 * text.size()) {
         writeTag(vaUTF8String);
         writeCount(m_utf8.size());
@@ -75,17 +75,17 @@ void SkinWriter::writeText(std::u16string_view text)
 }
 
 // ASCII has one byte per UTF-16 code unit, so U is shorter than 2L unless the text is empty.
-void SkinWriter::writeAsciiText(std::string_view ascii)
+void SkinWriter::writeAnsiText(std::string_view bytes)
 {
-    if (ascii.empty()) {
+    if (bytes.empty()) {
         writeWideText(u"");
-    } else if (ascii.size() > 255) {
+    } else if (bytes.size() > 255) {
         writeTag(vaLString);
-        writeCount(ascii.size());
-        m_out += ascii;
+        writeCount(bytes.size());
+        m_out += bytes;
     } else {
         writeTag(vaString);
-        writeName(ascii);
+        writeName(bytes);
     }
 }
 

@@ -13,10 +13,10 @@ using namespace platform;
 
 void LoadComponentFromBinFile(TComponent* Component, const String& FileName)
 {
-    LoadComponentFromBinFile(Component, FileName, ReadLiberties{});
+    LoadComponentFromBinFile(Component, FileName, ReadPolicy::strict());
 }
 
-void LoadComponentFromBinFile(TComponent* Component, const String& FileName, const ReadLiberties& Liberties)
+void LoadComponentFromBinFile(TComponent* Component, const String& FileName, const ReadPolicy& Policy)
 {
     TMemoryStream* MemStream = nullptr;
     if (!Component) return;
@@ -38,7 +38,7 @@ void LoadComponentFromBinFile(TComponent* Component, const String& FileName, con
         MemStream = new TMemoryStream();
         MemStream->LoadFromFile(FileName);
         MemStream->SetPosition(0);
-        ReadComponent(*MemStream, Component, Liberties);
+        ReadComponent(*MemStream, Component, Policy);
         Application()->InsertComponent(Component);
     } catch (...) {
         cleanUp();

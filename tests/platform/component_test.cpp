@@ -91,6 +91,32 @@ TEST(Component, ADestroyedComponentLeavesItsOwnerWhoseComponentsAreTold)
     EXPECT_EQ(log, (std::vector<std::string>{"Owner remove A", "B remove A", "A remove A", "destroy A"}));
 }
 
+TEST(Component, FreeNotificationTiesComponentsOfAnyOwnersBothWays)
+{
+    std::vector<std::string> log;
+    Probe watcher(nullptr, u"Watcher", log);
+    auto* a = new Probe(nullptr, u"A", log);
+    auto* b = new Probe(nullptr, u"B", log);
+    watcher.FreeNotification(a);
+    watcher.FreeNotification(a); // once
+    watcher.FreeNotification(b);
+    watcher.RemoveFreeNotification(b);
+    log.clear();
+    TComponent::Free(b);
+    TComponent::Free(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy B", "Watcher remove A", "destroy A"}));
+    // The tie goes with either side: the watcher that goes first tells the other.
+    auto* c = new Probe(nullptr, u"C", log);
+    auto* early = new Probe(nullptr, u"Early", log);
+    early->FreeNotification(c);
+    log.clear();
+    TComponent::Free(early);
+    EXPECT_EQ(log, (std::vector<std::string>{"C remove Early", "destroy Early"}));
+    log.clear();
+    TComponent::Free(c);
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy C"}));
+}
+
 TEST(Component, InsertComponentMovesAComponentToTheEndWithoutANameTest)
 {
     std::vector<std::string> log;

@@ -4,7 +4,8 @@
 
 #include "program/ombrelu.h"
 
-#include "platform/controls/placeholder.h"
+#include "lenient/placeholder.h"
+#include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/stdctrls/stdctrls.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace platform;
+using lenient::TPlaceholder;
 
 namespace {
 
@@ -90,12 +92,6 @@ protected:
         fs::remove(m_path);
     }
 
-    static void note(void* context, const std::string& line) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
-    static TComponent* placeholder(void*, TComponent* owner, const std::string& className)
-    {
-        return new TPlaceholder(owner, fromUtf8(className));
-    }
-
     template <class T = TComponent>
     T* find(std::u16string_view name) const
     {
@@ -121,7 +117,8 @@ TEST_F(LenientLoadingTest, WithoutLibertiesTheSkinFailsAsTheProgramSees)
 TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
 {
     std::vector<std::string> liberties;
-    OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), ReadLiberties{note, &liberties, placeholder});
+    const lenient::LenientPolicy policy([&liberties](const std::string& line) { liberties.push_back(line); });
+    OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), policy);
 
     // A placeholder keeps its place, size, anchors and caption, and holds what its
     // nested records make.

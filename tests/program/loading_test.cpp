@@ -213,6 +213,37 @@ end
     EXPECT_EQ(label->value(props::FocusControl), nullptr);
 }
 
+TEST_F(LoadingTest, AReferenceToAFormNotThereYetWaitsForTheReadThatMakesIt)
+{
+    const std::string_view first = R"(object Form1: TForm1
+  object Label1: TLabel
+    FocusControl = Other.Edit1
+  end
+  object Label2: TLabel
+    FocusControl = Other.Edit1
+  end
+end
+)";
+    const std::string_view other = "object Other: TForm\n  object Edit1: TEdit\n  end\nend\n";
+    LoadComponentFromBinFile(m_form.get(), skin(first));
+    const auto* label1 = dynamicAs<TLabel>(m_form->FindComponent(u"Label1"));
+    EXPECT_EQ(label1->value(props::FocusControl), nullptr);
+    EXPECT_FALSE(Screen()->PendingReferences().empty());
+    // A holder that goes away takes its reference along: the later read sets only the
+    // one of the holder that is left.
+    TComponent::Free(m_form->FindComponent(u"Label2"));
+    OwnedPtr<TForm> second(Application()->CreateForm<TForm>());
+    LoadComponentFromBinFile(second.get(), write("other.bin", testsupport::skinFromText(other)));
+    EXPECT_EQ(label1->value(props::FocusControl), second->FindComponent(u"Edit1"));
+    EXPECT_TRUE(Screen()->PendingReferences().empty());
+
+    // A root that goes away takes its references along too.
+    LoadComponentFromBinFile(m_form.get(), skin("object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = Third.Edit1\n  end\nend\n"));
+    EXPECT_FALSE(Screen()->PendingReferences().empty());
+    m_form.reset();
+    EXPECT_TRUE(Screen()->PendingReferences().empty());
+}
+
 TEST_F(LoadingTest, TheRemovalStopsWhenAReleaseTakesMoreThanOneComponent)
 {
     auto* label = new TLabel(m_form.get());

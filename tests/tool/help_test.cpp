@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,54 @@ TEST_F(HelpTest, EveryCommandHasItsOwnHelpWithAnExample)
     EXPECT_EQ(standardError(), "");
 }
 
+// The options that a usage line names: "[-o OUT]" gives -o, "[--format=json]" gives --format.
+std::vector<std::string> usageOptions(const std::string& usage)
+{
+    std::vector<std::string> options;
+    std::istringstream words(usage);
+    for (std::string word; words >> word;) {
+        const std::size_t start = word.find('-');
+        if (start == std::string::npos || (start > 0 && word[start - 1] != '[')) continue;
+        options.push_back(word.substr(start, word.find_first_of("]=", start) - start));
+    }
+    return options;
+}
+
+TEST_F(HelpTest, EachCommandsHelpExplainsEachOfItsOptions)
+{
+    ASSERT_EQ(run("--help >" + quoted("help.txt")), 0);
+    for (const std::string& name : listedCommands(testsupport::readFile(file("help.txt")))) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(run("help " + name + " >" + quoted("command.txt")), 0);
+        const std::string help = testsupport::readFile(file("command.txt"));
+        const std::string usage = help.substr(0, help.find('\n'));
+        const std::size_t section = help.find("\nOptions:\n");
+        ASSERT_NE(section, std::string::npos) << help;
+        std::vector<std::string> options = usageOptions(usage.substr(usage.find(name) + name.size()));
+        options.push_back("--help");
+        for (const std::string& option : options) {
+            // The option opens a line of the section, and words that explain it follow.
+            const std::size_t at = help.find("\n  " + option, section);
+            ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+            const std::size_t end = help.find('\n', at + 1);
+            const std::string line = help.substr(at + 1, end - at - 1);
+            const std::size_t text = line.find_first_not_of(' ', line.find("  ", 2));
+            const std::string explained = text == std::string::npos ? help.substr(end + 1, help.find('\n', end + 1) - end - 1) : line.substr(text);
+            EXPECT_GE(std::count(explained.begin(), explained.end(), ' '), 2) << option << ": " << line;
+        }
+    }
+    // What --lenient forgives, each liberty named.
+    ASSERT_EQ(run("help screenshot >" + quoted("command.txt")), 0);
+    std::string lenient = testsupport::readFile(file("command.txt"));
+    std::replace(lenient.begin(), lenient.end(), '\n', ' ');
+    lenient.erase(std::unique(lenient.begin(), lenient.end(), [](char a, char b) { return a == ' ' && b == ' '; }), lenient.end());
+    for (const char* liberty : {"does not carry becomes a placeholder", "event handlers are ignored",
+                                "property record that a class cannot take is skipped",
+                                "inherited record is read as an ordinary one", "name already taken gets _1",
+                                "'lenient: ...' on standard error"})
+        EXPECT_NE(lenient.find(liberty), std::string::npos) << liberty;
+}
+
 TEST_F(HelpTest, MistypedCommandsAndOptionsGetTheNearestOne)
 {
     const std::string tryHelp = "Try 'tarnwick-tool --help'.\n";
@@ -70,6 +119,29 @@ TEST_F(HelpTest, MistypedCommandsAndOptionsGetTheNearestOne)
         {"classes x.bin --resolve=yes",
          "tarnwick-tool classes: unknown option '--resolve=yes'. Did you mean '--resolve'?\n"
          "usage: tarnwick-tool classes SKIN [--resolve]\n"},
+        // Every command's options are matched, whatever the option's kind.
+        {"text x.bin --outpt y.txt",
+         "tarnwick-tool text: unknown option '--outpt'. Did you mean '--output'?\nusage: tarnwick-tool text SKIN [-o OUT]\n"},
+        {"compile x.txt --ouptut y.bin",
+         "tarnwick-tool compile: unknown option '--ouptut'. Did you mean '--output'?\n"
+         "usage: tarnwick-tool compile TEXT [-o SKIN]\n"},
+        {"load --prop x.bin",
+         "tarnwick-tool load: unknown option '--prop'. Did you mean '--props'?\nusage: tarnwick-tool load SKIN [--props]\n"},
+        {"check --fromat=json x.bin",
+         "tarnwick-tool check: unknown option '--fromat=json'. Did you mean '--format'?\n"
+         "usage: tarnwick-tool check SKIN... [--format=json]\n"},
+        {"images x.bin --outptu pictures",
+         "tarnwick-tool images: unknown option '--outptu'. Did you mean '--output'?\nusage: tarnwick-tool images SKIN -o DIR\n"},
+        {"screenshot --lenent x.bin -o x.png",
+         "tarnwick-tool screenshot: unknown option '--lenent'. Did you mean '--lenient'?\n"
+         "usage: tarnwick-tool screenshot SKIN -o PNG [--lenient]\n"},
+        {"preview x.bin --leniant",
+         "tarnwick-tool preview: unknown option '--leniant'. Did you mean '--lenient'?\n"
+         "usage: tarnwick-tool preview SKIN [--lenient]\n"},
+        // A value outside an option's choices names the choices.
+        {"check --format=xml x.bin",
+         "tarnwick-tool check: unknown format 'xml'; the formats are text and json\n"
+         "usage: tarnwick-tool check SKIN... [--format=json]\n"},
         // Two letters are too short to guess from.
         {"text x.bin -x", "tarnwick-tool text: unknown option '-x'\nusage: tarnwick-tool text SKIN [-o OUT]\n"},
         {"help text compile", "tarnwick-tool help: expects one command name\nusage: tarnwick-tool help [COMMAND]\n"},

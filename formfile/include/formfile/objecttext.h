@@ -21,4 +21,12 @@ std::string ObjectBinaryToText(std::string_view skin);
 /// read; on failure `output` is left as it was.
 void ObjectBinaryToText(std::string_view skin, std::string& output);
 
+/// The text of one value as the rendering writes it after "Name = " on a property line
+/// at nesting level `level` (1 for the root record's properties): `value` holds the
+/// value as a skin stores it, its tag first. A value that the rendering spreads over
+/// several lines (a long string, binary data, a list, a collection) goes on over them
+/// in the same way, each begun with CR LF and the indentation of the level below.
+/// Throws as the rendering does for a damaged value.
+std::string ValueToText(std::string_view value, int level = 1);
+
 } // namespace formfile

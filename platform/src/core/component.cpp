@@ -16,11 +16,12 @@ namespace platform {
 namespace {
 inline constexpr TPropInfo ComponentProperties[] = {
     // Written in the object header, never as a property; a Name record still renames.
-    customProp("Name", types::UnicodeString,
-               [](const TPersistent& self, const TPropInfo&) -> PropValue { return static_cast<const TComponent&>(self).Name(); },
-               [](TPersistent& self, const TPropInfo&, const PropValue& value) {
-                   static_cast<TComponent&>(self).SetName(std::get<String>(value));
-               }),
+    notStored(customProp(
+        "Name", types::UnicodeString,
+        [](const TPersistent& self, const TPropInfo&) -> PropValue { return static_cast<const TComponent&>(self).Name(); },
+        [](TPersistent& self, const TPropInfo&, const PropValue& value) {
+            static_cast<TComponent&>(self).SetName(std::get<String>(value));
+        })),
     props::Tag,
 };
 } // namespace
@@ -44,16 +45,15 @@ void TComponent::Free(TComponent* component)
     delete component;
 }
 
-ComponentDestroyedHook& componentDestroyedHook()
-{
-    static ComponentDestroyedHook hook = nullptr;
-    return hook;
-}
-
 void TComponent::BeforeDestruction()
 {
     m_state |= csDestroying;
-    if (componentDestroyedHook()) componentDestroyedHook()(this);
+    // Those tied to it hear of its end first, each once.
+    while (!m_freeNotifies.empty()) {
+        TComponent* other = m_freeNotifies.back();
+        RemoveFreeNotification(other);
+        other->Notification(this, opRemove);
+    }
     m_peer.reset();
     DestroyComponents();
     if (m_owner) m_owner->RemoveComponent(this);
@@ -135,6 +135,20 @@ void TComponent::DestroyComponents()
         remove(last);
         Free(last);
     }
+}
+
+void TComponent::FreeNotification(TComponent* AComponent)
+{
+    if (!AComponent || AComponent == this) return;
+    if (std::find(m_freeNotifies.begin(), m_freeNotifies.end(), AComponent) != m_freeNotifies.end()) return;
+    m_freeNotifies.push_back(AComponent);
+    AComponent->m_freeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent)
+{
+    std::erase(m_freeNotifies, AComponent);
+    std::erase(AComponent->m_freeNotifies, this);
 }
 
 void TComponent::PropertyChanged(const TPropInfo& key)

@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
+#include "platform/reader/pendingreferences.h"
 #include "platform/text/strutils.h"
 
 #include "formfile/messages.h"
@@ -38,23 +39,6 @@ std::recursive_mutex& globalNameLock()
     throw EReadError(std::string(formfile::msg::InvalidPropertyPath));
 }
 
-/// A property that names a component, set once the whole tree is read.
-struct PendingReference {
-    TComponent* root;     ///< the root of the read that met it
-    TComponent* holder;   ///< the component whose record held it
-    TPersistent* instance;
-    const TPropInfo* prop;
-    String name;
-};
-
-/// References with a dotted name that found nothing: they wait for a form or data
-/// module of the name before the first dot, across reads.
-std::vector<PendingReference>& globalPending()
-{
-    static std::vector<PendingReference> pending;
-    return pending;
-}
-
 TComponent* formOrDataModuleNamed(std::u16string_view name)
 {
     for (TCustomForm* form : Screen()->Forms())
@@ -64,20 +48,49 @@ TComponent* formOrDataModuleNamed(std::u16string_view name)
     return nullptr;
 }
 
-/// Sets the reference when its component exists (and is of the property's class);
-/// returns false when it is still to be found.
-bool resolve(const PendingReference& ref)
+} // namespace
+
+// The program's policy ------------------------------------------------------------------
+
+const ReadPolicy& ReadPolicy::strict()
+{
+    static const ReadPolicy policy;
+    return policy;
+}
+
+OwnedPtr<TComponent> ReadPolicy::classNotFound(std::string_view, TComponent&, const std::string& className) const
+{
+    throw EClassNotFound(formfile::formatMessage(msg::ClassNotFound, {className}));
+}
+
+bool ReadPolicy::readInheritedAsOrdinary(std::string_view) const { return false; }
+
+String ReadPolicy::nameTaken(std::string_view, const TComponent&, const String& name) const { return name; }
+
+void ReadPolicy::propertyRefused(std::string_view, std::string_view, const formfile::Exception&, const EReadError& error) const
+{
+    throw error;
+}
+
+void ReadPolicy::handlerNotFound(std::string_view, std::string_view, const std::string&) const
+{
+    formfile::throwInvalidPropertyValue();
+}
+
+// References that wait across reads -------------------------------------------------------
+
+bool PendingReference::resolve() const
 {
     TComponent* found = nullptr;
-    const std::size_t dot = ref.name.find(u'.');
+    const std::size_t dot = name.find(u'.');
     if (dot == String::npos) {
-        found = ref.root->FindComponent(ref.name);
+        found = root->FindComponent(name);
     } else {
-        found = formOrDataModuleNamed(std::u16string_view(ref.name).substr(0, dot));
+        found = formOrDataModuleNamed(std::u16string_view(name).substr(0, dot));
         std::size_t start = dot + 1;
         while (found) {
-            const std::size_t next = ref.name.find(u'.', start);
-            found = found->FindComponent(std::u16string_view(ref.name).substr(start, next == String::npos ? String::npos : next - start));
+            const std::size_t next = name.find(u'.', start);
+            found = found->FindComponent(std::u16string_view(name).substr(start, next == String::npos ? String::npos : next - start));
             if (next == String::npos) break;
             start = next + 1;
         }
@@ -85,25 +98,66 @@ bool resolve(const PendingReference& ref)
     }
     // A component of another class than the property holds would be taken for one of
     // that class: such a name sets nothing.
-    const TTypeInfo& type = *ref.prop->PropType;
+    const TTypeInfo& type = *prop->PropType;
     if (found && type.ClassType && !found->InheritsFrom(type.ClassType())) found = nullptr;
-    ref.instance->SetPropValue(*ref.prop, static_cast<TObject*>(found));
+    instance->SetPropValue(*prop, static_cast<TObject*>(found));
     return true;
 }
 
-/// Forgets the references that wait on behalf of a component that goes away.
-void forgetPendingReferences(const TComponent* component)
+void TPendingReferences::add(const PendingReference& reference)
 {
-    std::erase_if(globalPending(), [component](const PendingReference& ref) {
-        return ref.holder == component || ref.root == component;
+    m_references.push_back(reference);
+    tie(reference.holder);
+    tie(reference.root);
+}
+
+void TPendingReferences::resolveAll()
+{
+    if (m_references.empty()) return;
+    std::erase_if(m_references, [](const PendingReference& ref) { return ref.resolve(); });
+    untieUnused();
+}
+
+void TPendingReferences::dropRead(const TComponent* root)
+{
+    if (m_references.empty()) return;
+    std::erase_if(m_references, [root](const PendingReference& ref) { return ref.root == root; });
+    untieUnused();
+}
+
+void TPendingReferences::Notification(TComponent* AComponent, TOperation Operation)
+{
+    // A component that goes away takes the references that wait on its behalf along.
+    if (Operation == opRemove && AComponent->isDestroying()) {
+        std::erase_if(m_references, [AComponent](const PendingReference& ref) {
+            return ref.holder == AComponent || ref.root == AComponent;
+        });
+        std::erase(m_tied, AComponent);
+    }
+    TComponent::Notification(AComponent, Operation);
+}
+
+void TPendingReferences::tie(TComponent* component)
+{
+    if (std::find(m_tied.begin(), m_tied.end(), component) != m_tied.end()) return;
+    m_tied.push_back(component);
+    FreeNotification(component);
+}
+
+void TPendingReferences::untieUnused()
+{
+    std::erase_if(m_tied, [this](TComponent* component) {
+        const bool used = std::any_of(m_references.begin(), m_references.end(), [component](const PendingReference& ref) {
+            return ref.holder == component || ref.root == component;
+        });
+        if (!used) RemoveFreeNotification(component);
+        return !used;
     });
 }
 
-} // namespace
-
 struct TFormReader::Impl {
     TReader in;
-    const ReadLiberties& liberties;
+    const ReadPolicy& policy;
     /// The records open now, down to the one being read, and where a failure was noted.
     formfile::ErrorPlace place;
     TComponent* root = nullptr;
@@ -111,13 +165,7 @@ struct TFormReader::Impl {
     std::vector<PendingReference> references;
     bool placeTaken = false;
 
-    Impl(std::string_view data, const ReadLiberties& l) : in(data), liberties(l) {}
-
-    bool lenient() const noexcept { return liberties.report != nullptr; }
-    void report(const std::string& line) const
-    {
-        if (liberties.report) liberties.report(liberties.context, line);
-    }
+    Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p) {}
 
     /// Notes where a failure happened, once: the innermost place wins.
     void notePlace(std::size_t offset, std::string_view propertyPath)
@@ -141,7 +189,7 @@ struct TFormReader::Impl {
     void dropReferences()
     {
         references.clear();
-        std::erase_if(globalPending(), [this](const PendingReference& ref) { return ref.root == root; });
+        Screen()->PendingReferences().dropRead(root);
     }
 
     // Root record ---------------------------------------------------------------------
@@ -164,16 +212,6 @@ struct TFormReader::Impl {
         readChildren(*Root);
     }
 
-    /// The name itself when it is not taken, else the first of name_1, name_2, ... that
-    /// is not.
-    template <class Taken>
-    static String firstFreeName(const String& name, Taken taken)
-    {
-        String candidate = name;
-        for (int k = 1; taken(candidate); ++k) candidate = name + u"_" + fromUtf8(std::to_string(k));
-        return candidate;
-    }
-
     void nameRoot(const String& name)
     {
         root->SetName(firstFreeName(name, [](const String& candidate) { return formOrDataModuleNamed(candidate) != nullptr; }));
@@ -194,8 +232,10 @@ struct TFormReader::Impl {
     {
         const std::size_t recordStart = in.Position();
         place.objectPath.emplace_back();
+        // The component that the record makes, until its record has been read whole:
+        // a failure on the way destroys it.
+        OwnedPtr<TComponent> made;
         TComponent* component = nullptr;
-        bool created = false;
         bool standIn = false;
         try {
             const formfile::Prefix prefix = in.ReadPrefix();
@@ -204,48 +244,32 @@ struct TFormReader::Impl {
             const String name = fromUtf8(place.objectPath.back());
             const ClassInfo* cls = GetClass(fromUtf8(className));
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
-                if (!liberties.makeStandIn)
-                    throw EClassNotFound(formfile::formatMessage(msg::ClassNotFound, {className}));
-                report(pathText() + ": class " + className + " is not carried; a placeholder stands in");
+                made = policy.classNotFound(pathText(), *root, className);
                 standIn = true;
             }
-            if (prefix.has(formfile::ffInherited) && !lenient()) {
+            if (prefix.has(formfile::ffInherited) && !policy.readInheritedAsOrdinary(pathText())) {
+                made.reset();
+                standIn = false;
                 component = root->FindComponent(name);
                 if (!component) throw EReadError(formfile::formatMessage(msg::AncestorNotFound, {toUtf8(name)}));
             } else {
-                if (prefix.has(formfile::ffInherited)) report(pathText() + ": inherited record read as an ordinary one");
-                component = standIn ? liberties.makeStandIn(liberties.context, root, className) : cls->createComponent(root);
-                created = true;
+                if (!made) made.reset(cls->createComponent(root));
+                component = made.get();
                 component->setLoading();
                 if (prefix.has(formfile::ffInline)) component->setInline();
                 component->SetParentComponent(&parent);
-                component->SetName(lenient() ? freeName(name) : name);
+                component->SetName(root->FindComponent(name) ? policy.nameTaken(pathText(), *root, name) : name);
                 if (prefix.has(formfile::ffChildPos)) parent.SetChildOrder(component, prefix.childPos);
             }
         } catch (...) {
             notePlace(recordStart, {});
-            if (created) TComponent::Free(component);
             throw;
         }
-        try {
-            readProperties(*component, *component, standIn);
-            readChildren(*component);
-        } catch (...) {
-            if (created) TComponent::Free(component);
-            throw;
-        }
+        readProperties(*component, *component, standIn);
+        readChildren(*component);
+        static_cast<void>(made.release());
         finished.push_back(component);
         place.objectPath.pop_back();
-    }
-
-    /// A name that no component of the root has yet (the records of inline frames
-    /// repeat the frame's names, which the frame owns, not the root).
-    String freeName(const String& name) const
-    {
-        if (name.empty()) return name;
-        const String free = firstFreeName(name, [this](const String& candidate) { return root->FindComponent(candidate) != nullptr; });
-        if (free != name) report(pathText() + ": the name is taken; read as " + toUtf8(free));
-        return free;
     }
 
     std::string pathText() const { return place.objectText(); }
@@ -283,15 +307,14 @@ struct TFormReader::Impl {
             throw;
         } catch (const formfile::Exception& e) {
             notePlace(recordStart, path);
-            if (lenient() && dynamicAs<TComponent>(&instance)) {
-                report(pathText() + "." + path + ": skipped (" + e.message() + ")");
-                placeTaken = false;
-                in.SetPosition(valueStart);
-                in.SkipValue();
-                return;
-            }
-            throw EReadError(formfile::formatMessage(formfile::msg::ErrorReading,
-                                                     {errorName(instance), std::string("."), path, e.message()}));
+            const EReadError error(formfile::formatMessage(formfile::msg::ErrorReading,
+                                                           {errorName(instance), std::string("."), path, e.message()}));
+            if (!dynamicAs<TComponent>(&instance)) throw error;
+            policy.propertyRefused(pathText(), path, e, error);
+            // The policy skips the record: the read goes on after its value.
+            placeTaken = false;
+            in.SetPosition(valueStart);
+            in.SkipValue();
         }
     }
 
@@ -381,12 +404,9 @@ struct TFormReader::Impl {
                 object.SetPropValue(prop, TMethod{});
                 return;
             }
-            if (lenient()) {
-                report(pathText() + "." + std::string(prop.Name) + ": event handler " + in.ReadIdent() + " ignored");
-                return;
-            }
             // A handler must be a published method of the root's class.
-            if (!root->ClassType().hasMethod(in.ReadIdent())) formfile::throwInvalidPropertyValue();
+            if (const std::string handler = in.ReadIdent(); !root->ClassType().hasMethod(handler))
+                policy.handlerNotFound(pathText(), prop.Name, handler);
             return;
         default:
             in.SkipValue();
@@ -430,23 +450,21 @@ struct TFormReader::Impl {
 
     void finish()
     {
+        TPendingReferences& pending = Screen()->PendingReferences();
         for (const PendingReference& ref : references)
-            if (!resolve(ref)) globalPending().push_back(ref);
+            if (!ref.resolve()) pending.add(ref);
         references.clear();
-        std::erase_if(globalPending(), [](const PendingReference& ref) { return resolve(ref); });
+        pending.resolveAll();
         root->Loaded();
         for (TComponent* component : finished) component->Loaded();
     }
 };
 
-TFormReader::TFormReader(std::string_view data, ReadLiberties liberties) : m_data(data), m_liberties(liberties)
-{
-    componentDestroyedHook() = &forgetPendingReferences;
-}
+TFormReader::TFormReader(std::string_view data, const ReadPolicy& policy) : m_data(data), m_policy(policy) {}
 
 TComponent* TFormReader::ReadRootComponent(TComponent* Root)
 {
-    Impl reader(m_data, m_liberties);
+    Impl reader(m_data, m_policy);
     reader.root = Root;
     std::lock_guard lock(globalNameLock());
     try {
@@ -465,10 +483,10 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
     return Root;
 }
 
-TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadLiberties& liberties)
+TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadPolicy& policy)
 {
     const std::string_view data = Stream.Memory().substr(static_cast<std::size_t>(Stream.Position()));
-    TFormReader reader(data, liberties);
+    TFormReader reader(data, policy);
     reader.ReadRootComponent(Instance);
     return Instance;
 }

@@ -23,6 +23,8 @@ namespace platform {
 class TCustomForm;
 class TCustomImageList;
 class TMainMenu;
+}
+namespace lenient {
 class TPlaceholder;
 }
 
@@ -123,7 +125,7 @@ ControlPeer* realize(platform::TControl& control);
 
 /// The peers of forms and placeholders, and a form's menu bar.
 std::unique_ptr<ControlPeer> makeFormPeer(platform::TCustomForm& form);
-std::unique_ptr<ControlPeer> makePlaceholderPeer(platform::TPlaceholder& placeholder, QWidget* home);
+std::unique_ptr<ControlPeer> makePlaceholderPeer(lenient::TPlaceholder& placeholder, QWidget* home);
 QMenuBar* buildMenuBar(platform::TMainMenu& menu);
 
 /// Makes the peers of the parent's controls that have none; nothing while the parent

@@ -3,7 +3,7 @@
 
 #include "peers.h"
 
-#include "platform/controls/placeholder.h"
+#include "lenient/placeholder.h"
 #include "widgets/convert.h"
 
 #include <QPainter>
@@ -11,6 +11,7 @@
 namespace widgets {
 
 using namespace platform;
+using lenient::TPlaceholder;
 
 namespace {
 

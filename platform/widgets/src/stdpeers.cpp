@@ -6,7 +6,7 @@
 #include "widgets/convert.h"
 #include "widgets/widgets.h"
 
-#include "platform/controls/placeholder.h"
+#include "lenient/placeholder.h"
 #include "platform/extctrls/extctrls.h"
 #include "platform/stdctrls/stdctrls.h"
 
@@ -426,7 +426,7 @@ std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
     if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
     if (dynamicAs<TScrollBar>(&control)) return std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
     if (dynamicAs<TImage>(&control)) return std::make_unique<ImagePeer>(control, new ImageWidget(home));
-    if (auto* placeholder = dynamicAs<TPlaceholder>(&control)) return makePlaceholderPeer(*placeholder, home);
+    if (auto* placeholder = dynamicAs<lenient::TPlaceholder>(&control)) return makePlaceholderPeer(*placeholder, home);
     auto* widget = new Peered<QWidget>(home);
     auto peer = std::make_unique<ControlPeer>(control, widget);
     widget->peer = peer.get();

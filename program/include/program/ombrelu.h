@@ -35,10 +35,10 @@ void GetClassListFromString(String Source, TStringList& ClassList);
 /// an exception, the memory stream released.
 void LoadComponentFromBinFile(platform::TComponent* Component, const String& FileName);
 
-/// The same, with the form reader taking the liberties given (for previews of skins
-/// that the program refuses).
+/// The same, with the form reader steered by the policy given (a preview's takes
+/// liberties with skins that the program refuses).
 void LoadComponentFromBinFile(platform::TComponent* Component, const String& FileName,
-                              const platform::ReadLiberties& Liberties);
+                              const platform::ReadPolicy& Policy);
 
 /// Registers every carried class that the skin file BinFile names, with its ancestors.
 void RegisterComponentFromBin(const String& BinFile);

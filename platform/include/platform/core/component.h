@@ -92,6 +92,12 @@ public:
     /// Destroys every owned component, the last first.
     void DestroyComponents();
 
+    /// Ties this component and AComponent, whoever owns them: when either is destroyed,
+    /// the other is told by Notification with opRemove. Tying twice ties once.
+    void FreeNotification(TComponent* AComponent);
+    /// Undoes the tie.
+    void RemoveFreeNotification(TComponent* AComponent);
+
     std::uint32_t ComponentState() const noexcept { return m_state; }
     bool isLoading() const noexcept { return (m_state & csLoading) != 0; }
     bool isDestroying() const noexcept { return (m_state & csDestroying) != 0; }
@@ -153,6 +159,8 @@ private:
     std::vector<TComponent*> m_components;
     /// Owned components that want notices, in list order of their joining.
     std::vector<TComponent*> m_listeners;
+    /// Components tied to this one by FreeNotification.
+    std::vector<TComponent*> m_freeNotifies;
     /// Owned components by name, looked up as given with ASCII letter case ignored.
     std::unordered_multimap<String, TComponent*, AsciiCaseHash, AsciiCaseEqual> m_names;
     std::uint32_t m_state = 0;
@@ -160,11 +168,6 @@ private:
     bool m_listening = false;
     std::unique_ptr<ComponentPeer> m_peer;
 };
-
-/// Called with every component that is being destroyed, when set: the form reader
-/// forgets the references that wait on its behalf.
-using ComponentDestroyedHook = void (*)(const TComponent* component);
-ComponentDestroyedHook& componentDestroyedHook();
 
 /// Frees a component when the pointer goes.
 struct ComponentDeleter {

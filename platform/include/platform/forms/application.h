@@ -1,8 +1,10 @@
 #pragma once
 // The application object, owner of the program's forms, and the screen: the list of
-// the forms and data modules that exist, which naming a loaded form consults.
+// the forms and data modules that exist, which naming a loaded form consults, and the
+// references that reads left waiting for one of them.
 
 #include "platform/core/component.h"
+#include "platform/reader/pendingreferences.h"
 
 #include <vector>
 
@@ -26,9 +28,13 @@ public:
     void AddDataModule(TDataModule* module);
     void RemoveDataModule(TDataModule* module);
 
+    /// The references that reads left waiting for a form or data module of this screen.
+    TPendingReferences& PendingReferences() noexcept { return m_pendingReferences; }
+
 private:
     std::vector<TCustomForm*> m_forms;
     std::vector<TDataModule*> m_dataModules;
+    TPendingReferences m_pendingReferences;
 };
 
 /// The application object: it owns the main form (and any other form created through

@@ -6,31 +6,71 @@
 // enclosing record as its parent component.
 
 #include "platform/core/component.h"
+#include "platform/core/exceptions.h"
 #include "platform/rtl/streams.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
-/// Liberties a reader may take to show any skin; none by default, so that a skin
-/// reads exactly as the program reads it.
-struct ReadLiberties {
-    /// Receives each liberty taken, as a line of text. Null: no liberties are taken.
-    void (*report)(void* context, const std::string& line) = nullptr;
-    void* context = nullptr;
-    /// Makes a stand-in component for a record whose class is not registered (null:
-    /// fail as usual); the reader applies only the stand-in's own published properties
-    /// and skips the rest.
-    TComponent* (*makeStandIn)(void* context, TComponent* owner, const std::string& className) = nullptr;
+/// What the reader does where a skin departs from what the program accepts. Each hook
+/// of this class fails as the program fails; a preview's policy overrides them to take
+/// liberties instead. `where` names the record concerned by the object names from the
+/// root down ("Form1.Panel1").
+class ReadPolicy {
+public:
+    virtual ~ReadPolicy() = default;
+
+    /// The policy of the program: every hook fails.
+    static const ReadPolicy& strict();
+
+    /// A record names a class that is not registered, or no class of components.
+    /// Returns the component that stands in for the record (never null), made with
+    /// `owner` as its owner; the reader gives it only the properties that its class
+    /// publishes and skips the record's others. Here: EClassNotFound "Class %s not found".
+    virtual OwnedPtr<TComponent> classNotFound(std::string_view where, TComponent& owner,
+                                               const std::string& className) const;
+
+    /// An inherited record. False (here) has it name a component that the root has
+    /// already, EReadError "Ancestor for '%s' not found" when there is none; true has
+    /// it read as an ordinary record.
+    virtual bool readInheritedAsOrdinary(std::string_view where) const;
+
+    /// A record's name that a component of the root bears already. Returns the name to
+    /// give instead; here the name itself, which naming refuses with EComponentError
+    /// "A component named %s already exists".
+    virtual String nameTaken(std::string_view where, const TComponent& root, const String& name) const;
+
+    /// A property record of a component that cannot be read: `cause` says why (no such
+    /// property, a value the property does not take, ...), `error` is what the read
+    /// fails with. Here: throws `error`. A policy that returns has the record skipped.
+    virtual void propertyRefused(std::string_view where, std::string_view propertyPath,
+                                 const formfile::Exception& cause, const EReadError& error) const;
+
+    /// An event property names a handler that the root's class does not publish. Here:
+    /// EReadError "Invalid property value", which fails the property record. A policy
+    /// that returns has the handler ignored.
+    virtual void handlerNotFound(std::string_view where, std::string_view property, const std::string& handler) const;
 };
+
+/// The name itself when `taken` says it is free, else the first of name_1, name_2, ...
+/// that is.
+template <class Taken>
+String firstFreeName(const String& name, Taken taken)
+{
+    String candidate = name;
+    for (int k = 1; taken(candidate); ++k) candidate = name + u"_" + fromUtf8(std::to_string(k));
+    return candidate;
+}
 
 class TFormReader {
 public:
-    /// A reader over `data` (a whole skin, starting with its signature).
-    explicit TFormReader(std::string_view data, ReadLiberties liberties = {});
+    /// A reader over `data` (a whole skin, starting with its signature), which the
+    /// policy steers where the skin departs from what the program accepts; the policy
+    /// must outlive the reader.
+    explicit TFormReader(std::string_view data, const ReadPolicy& policy = ReadPolicy::strict());
 
     /// Reads the signature and the root record into Root, then sets the references
     /// and sends Loaded to every component read. Holds the global lock on component
@@ -38,17 +78,20 @@ public:
     /// record and those of its enclosing records are destroyed (never Root), the rest
     /// stay without Loaded, and Root's unresolved references are dropped. The error
     /// carries where it happened: the names of the records down to the failing one,
-    /// the failing property path and the offset in the data.
+    /// the failing property path and the offset in the data. A reference to a
+    /// component of a form or data module that is not there yet waits for a later
+    /// read, kept by the screen (TScreen::PendingReferences).
     TComponent* ReadRootComponent(TComponent* Root);
 
 private:
     struct Impl;
     std::string_view m_data;
-    ReadLiberties m_liberties;
+    const ReadPolicy& m_policy;
 };
 
 /// Reads the stream from its position into Instance as the root (the stream's
-/// ReadComponent), taking the liberties given (none by default); returns Instance.
-TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadLiberties& liberties = {});
+/// ReadComponent), steered by the policy (the program's by default); returns Instance.
+TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance,
+                          const ReadPolicy& policy = ReadPolicy::strict());
 
 } // namespace platform

@@ -33,9 +33,9 @@ public:
     /// (U shorter than 2L) vaLString beyond 255 bytes, else vaString; vaWString for
     /// the rest, the empty text included.
     void writeText(std::u16string_view text);
-    /// The same for a text known to be ASCII: vaString, vaLString beyond 255 bytes,
-    /// vaWString when empty.
-    void writeAsciiText(std::string_view ascii);
+    /// A text in single bytes (ASCII, or bytes of the ANSI code page as older writers
+    /// stored texts): vaString, vaLString beyond 255 bytes, vaWString when empty.
+    void writeAnsiText(std::string_view bytes);
     /// vaIdent with its name string.
     void writeIdent(std::string_view utf8);
     void writeExtended(const Extended& value);

@@ -4,17 +4,19 @@
 
 #include "platform/controls/controls.h"
 
-namespace platform {
+namespace lenient {
+
+using platform::String;
 
 /// Holds the place of a record whose class is not carried: a container of the record's
 /// place and size, which shows the record's name and class and holds the components of
 /// the records nested in it. It publishes only the properties that place a control
 /// (`Left`, `Top`, `Width`, `Height`, `Align`, `Anchors`, `Visible`, `Enabled`, `Caption`
 /// and those of every control); a reader skips the record's others.
-class TPlaceholder : public TWinControl {
-    PLATFORM_CLASS(TWinControl)
+class TPlaceholder : public platform::TWinControl {
+    PLATFORM_CLASS(platform::TWinControl)
 public:
-    explicit TPlaceholder(TComponent* AOwner, String StandsFor = {});
+    explicit TPlaceholder(platform::TComponent* AOwner, String StandsFor = {});
 
     /// The class name of the record it stands in for.
     const String& StandsFor() const noexcept { return m_standsFor; }
@@ -31,4 +33,4 @@ private:
     bool m_fillsParent = false;
 };
 
-} // namespace platform
+} // namespace lenient

@@ -1,10 +1,12 @@
-#include "platform/controls/placeholder.h"
+#include "lenient/placeholder.h"
 
 #include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
 #include "platform/catalogue/modules.h"
 
-namespace platform {
+namespace lenient {
+
+using namespace platform;
 
 namespace {
 
@@ -43,4 +45,4 @@ void TPlaceholder::Loaded()
     setValue(props::Visible, false);
 }
 
-} // namespace platform
+} // namespace lenient

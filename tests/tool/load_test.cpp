@@ -1,0 +1,173 @@
+// tarnwick-tool load --props, run as a separate process: each value as the text
+// rendering writes it, on a small skin and on the real skins that load.
+
+#include "paths.h"
+#include "skintext.h"
+#include "toolrun.h"
+
+#include "formfile/objectcompiler.h"
+#include "formfile/objecttext.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LoadCommandTest = testsupport::ToolRunTest;
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end = "\n")
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t stop = text.find(end, start);
+        if (stop == std::string::npos) stop = text.size();
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+/// The property lines of load --props by component: "Path = Value", the lines of a
+/// value that goes on over several joined with LF.
+std::map<std::string, std::set<std::string>> propertiesOf(const std::string& listing)
+{
+    std::map<std::string, std::set<std::string>> properties;
+    std::string component;
+    std::string pending;
+    const auto flush = [&] {
+        if (!pending.empty()) properties[component].insert(pending);
+        pending.clear();
+    };
+    for (const std::string& line : linesOf(listing)) {
+        if (line.rfind("    ", 0) == 0 && !pending.empty()) {
+            pending += "\n" + line.substr(2);
+        } else if (line.rfind("  ", 0) == 0) {
+            flush();
+            pending = line.substr(2);
+        } else {
+            flush();
+            component = line.substr(0, line.find('\t'));
+        }
+    }
+    flush();
+    return properties;
+}
+
+/// The property lines of a rendering by component, each "Path = Value" with the lines
+/// of a value that goes on over several joined with LF (indented as load indents them).
+/// Event lines, collections and lists are left out.
+std::map<std::string, std::set<std::string>> renderedProperties(const std::string& rendering)
+{
+    std::map<std::string, std::set<std::string>> properties;
+    std::vector<std::string> path;
+    const std::vector<std::string> lines = linesOf(rendering, "\r\n");
+    static const std::regex header(R"(^ *(object|inherited|inline) (?:([^:]+): )?.*$)");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        const std::size_t level = indent / 2;
+        std::smatch match;
+        if (level == path.size() && std::regex_match(line, match, header)) {
+            path.push_back(match[2]);
+            continue;
+        }
+        if (line.substr(indent) == "end" && level + 1 == path.size()) {
+            path.pop_back();
+            continue;
+        }
+        if (level != path.size() || path.empty()) continue;
+        std::string property = line.substr(indent);
+        const bool opensBlock = property.ends_with("(") || property.ends_with("<") || property.ends_with("{");
+        // A value over several lines: the lines below the property's, each two spaces in.
+        std::size_t next = i + 1;
+        while (next < lines.size() && lines[next].find_first_not_of(' ') > indent) {
+            property += "\n" + lines[next].substr(indent);
+            ++next;
+        }
+        i = next - 1;
+        if (opensBlock || property.rfind("On", 0) == 0) continue;
+        properties[path.back()].insert(property);
+    }
+    return properties;
+}
+
+TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
+{
+    const std::string hint(70, 'h');
+    write(file("form.bin"), testsupport::skinFromText("object Form1: TForm\n"
+                                                      "  Caption = 'It''s'\n"
+                                                      "  object Label1: TLabel\n"
+                                                      "    Caption = #1055#1086'-'#1089#1090\n"
+                                                      "    Hint = '" + hint + "'\n"
+                                                      "    Color = clRed\n"
+                                                      "    Font.Style = [fsBold, fsItalic]\n"
+                                                      "    FocusControl = Edit1\n"
+                                                      "  end\n"
+                                                      "  object Edit1: TEdit\n"
+                                                      "    PasswordChar = '*'\n"
+                                                      "  end\n"
+                                                      "end\n"));
+    ASSERT_EQ(run("load --props " + quoted("form.bin") + " >" + quoted("out.txt")), 0);
+    const auto properties = propertiesOf(testsupport::readFile(file("out.txt")));
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"Form1", {"Caption = 'It'#39's'"}},
+        {"Label1",
+         {"Caption = #1055#1086'-'#1089#1090", "Hint = \n  '" + hint.substr(0, 64) + "' +\n  '" + hint.substr(64) + "'",
+          "Color = clRed", "Font.Style = [fsBold, fsItalic]", "FocusControl = Edit1"}},
+        {"Edit1", {"PasswordChar = '*'"}},
+    };
+    for (const auto& [component, lines] : expected)
+        for (const std::string& line : lines) EXPECT_EQ(properties.at(component).count(line), 1u) << component << ": " << line;
+    EXPECT_EQ(standardError(), "");
+}
+
+TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
+{
+    // The real skins without their event lines, compiled back; those that then load.
+    std::filesystem::create_directories(file("skins"));
+    std::map<std::string, std::string> renderings;
+    for (const auto& skin : testsupport::realSkins()) {
+        std::string text;
+        try {
+            text = formfile::ObjectBinaryToText(testsupport::readFile(skin));
+        } catch (const formfile::Exception&) {
+            continue;
+        }
+        std::string withoutEvents;
+        static const std::regex event(R"(^ *On[A-Za-z0-9_]* = .*$)");
+        for (const std::string& line : linesOf(text, "\r\n"))
+            if (!std::regex_match(line, event)) withoutEvents += line + "\r\n";
+        const std::string path = (file("skins") / skin.filename()).string();
+        try {
+            write(path, formfile::ObjectTextToBinary(withoutEvents));
+        } catch (const formfile::Exception&) {
+            continue;
+        }
+        renderings[path] = withoutEvents;
+    }
+    run("check " + quoted("skins") + " >" + quoted("check.txt"));
+    int loaded = 0;
+    for (const std::string& line : linesOf(testsupport::readFile(file("check.txt")))) {
+        if (!line.ends_with(": ok")) continue;
+        const std::string path = line.substr(0, line.size() - 4);
+        SCOPED_TRACE(path);
+        ASSERT_EQ(run("load --props '" + path + "' >" + quoted("out.txt")), 0);
+        ++loaded;
+        const auto loadedProperties = propertiesOf(testsupport::readFile(file("out.txt")));
+        for (const auto& [component, lines] : renderedProperties(renderings.at(path))) {
+            const auto found = loadedProperties.find(component);
+            ASSERT_NE(found, loadedProperties.end()) << component;
+            for (const std::string& property : lines) EXPECT_EQ(found->second.count(property), 1u) << component << ": " << property;
+        }
+    }
+    EXPECT_GE(loaded, 20);
+}
+
+} // namespace
