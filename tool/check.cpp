@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <malloc.h>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -148,11 +147,6 @@ int runCheck(const ParsedArgs& parsed)
     const bool json = parsed.value("--format") == "json";
     const std::vector<std::string>& words = parsed.positional;
     if (words.empty()) throw UsageError{"expects at least one skin file or folder"};
-    // Each load makes and drops texts of a few hundred kilobytes; kept by the allocator
-    // instead of going back to the system each time, a folder of skins checks in about
-    // three quarters of the time.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     bool allOk = true;
     for (const std::string& word : words) {
         for (const std::string& path : filesOf(word)) {

@@ -191,6 +191,31 @@ TEST(Component, FindComponentFoldsAsciiCaseOnly)
     EXPECT_EQ(owner.FindComponent(u"Button2"), nullptr);
 }
 
+TEST(Component, ThousandsOfNamesStayFoundAsComponentsComeGoAndAreRenamed)
+{
+    // Enough names for the owner's index to grow several times, and removals and
+    // renamings in between, each of which must leave every other name reachable.
+    TComponent owner(nullptr);
+    std::vector<TComponent*> parts;
+    for (int i = 0; i < 3000; ++i) {
+        parts.push_back(new TComponent(&owner));
+        parts.back()->SetName(u"Part" + fromUtf8(std::to_string(i)));
+    }
+    for (int i = 0; i < 3000; i += 3) TComponent::Free(parts[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < 3000; i += 3) parts[static_cast<std::size_t>(i)]->SetName(u"Renamed" + fromUtf8(std::to_string(i)));
+    for (int i = 0; i < 3000; ++i) {
+        const String number = fromUtf8(std::to_string(i));
+        const TComponent* before = owner.FindComponent(u"PART" + number);
+        const TComponent* after = owner.FindComponent(u"renamed" + number);
+        switch (i % 3) {
+        case 0: EXPECT_EQ(before, nullptr) << i; EXPECT_EQ(after, nullptr) << i; break;
+        case 1: EXPECT_EQ(before, nullptr) << i; EXPECT_EQ(after, parts[static_cast<std::size_t>(i)]) << i; break;
+        default: EXPECT_EQ(before, parts[static_cast<std::size_t>(i)]) << i; EXPECT_EQ(after, nullptr) << i; break;
+        }
+    }
+    EXPECT_THROW(parts[2]->SetName(u"RENAMED1"), EComponentError);
+}
+
 TEST(Component, ClassRecordsConstructComponentsWithAnOwner)
 {
     TComponent owner(nullptr);

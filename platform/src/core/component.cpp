@@ -66,10 +66,11 @@ void TComponent::SetName(const String& NewName)
         if (!IsValidIdent(NewName))
             throw EComponentError(formfile::formatMessage(msg::InvalidName, {toUtf8(NewName)}));
         if (m_owner) {
-            const auto [first, last] = m_owner->m_names.equal_range(std::u16string_view(NewName));
-            for (auto it = first; it != last; ++it)
-                if (it->second != this)
-                    throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
+            bool taken = false;
+            m_owner->m_names.find(AsciiCaseHash{}(std::u16string_view(NewName)), [&](const TComponent* other) {
+                return taken = other != this && SameText(other->m_name, NewName);
+            });
+            if (taken) throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
         }
     }
     if (m_owner) m_owner->unfileName(this);
@@ -104,13 +105,20 @@ void TComponent::SetComponentIndex(int Value)
 TComponent* TComponent::FindComponent(std::u16string_view AName) const
 {
     if (AName.empty()) return nullptr;
-    const auto [first, last] = m_names.equal_range(AName);
-    if (first == last) return nullptr;
-    if (std::next(first) == last) return first->second;
-    // Several bear the name (InsertComponent makes no name test): the first listed.
-    for (TComponent* component : m_components)
-        if (SameText(component->m_name, AName)) return component;
-    return nullptr;
+    TComponent* found = nullptr;
+    bool several = false;
+    m_names.find(AsciiCaseHash{}(AName), [&](TComponent* component) {
+        if (!SameText(component->m_name, AName)) return false;
+        several = found != nullptr;
+        found = component;
+        return several;
+    });
+    if (several) {
+        // Several bear the name (InsertComponent makes no name test): the first listed.
+        for (TComponent* component : m_components)
+            if (SameText(component->m_name, AName)) return component;
+    }
+    return found;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -210,18 +218,53 @@ void TComponent::addListener(TComponent* AComponent)
 
 void TComponent::fileName(TComponent* AComponent)
 {
-    if (!AComponent->m_name.empty()) m_names.emplace(AComponent->m_name, AComponent);
+    if (!AComponent->m_name.empty()) m_names.insert(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
 }
 
 void TComponent::unfileName(TComponent* AComponent)
 {
-    if (AComponent->m_name.empty()) return;
-    const auto [first, last] = m_names.equal_range(std::u16string_view(AComponent->m_name));
-    for (auto it = first; it != last; ++it)
-        if (it->second == AComponent) {
-            m_names.erase(it);
-            return;
+    if (!AComponent->m_name.empty()) m_names.erase(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
+}
+
+void NameIndex::insert(std::size_t hash, TComponent* component)
+{
+    if ((m_count + 1) * 2 > m_slots.size()) grow();
+    std::size_t at = home(hash);
+    while (m_slots[at].component) at = (at + 1) & mask();
+    m_slots[at] = {hash, component};
+    ++m_count;
+}
+
+void NameIndex::erase(std::size_t hash, const TComponent* component)
+{
+    if (m_slots.empty()) return;
+    std::size_t at = home(hash);
+    while (m_slots[at].component != component) {
+        if (!m_slots[at].component) return;
+        at = (at + 1) & mask();
+    }
+    // The entries after it that probed past it move back, so that every entry stays
+    // reachable from its home without a gap.
+    std::size_t gap = at;
+    for (std::size_t next = (gap + 1) & mask(); m_slots[next].component; next = (next + 1) & mask()) {
+        const std::size_t want = home(m_slots[next].hash);
+        // Movable when its home does not lie cyclically within (gap, next].
+        if (((next - want) & mask()) >= ((next - gap) & mask())) {
+            m_slots[gap] = m_slots[next];
+            gap = next;
         }
+    }
+    m_slots[gap] = {};
+    --m_count;
+}
+
+void NameIndex::grow()
+{
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    m_count = 0;
+    for (const Slot& slot : old)
+        if (slot.component) insert(slot.hash, slot.component);
 }
 
 void TComponent::insert(TComponent* AComponent)

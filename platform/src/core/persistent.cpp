@@ -60,7 +60,7 @@ const PropValue* TPersistent::kept(const TPropInfo& key) const
     return nullptr;
 }
 
-bool TPersistent::keep(const TPropInfo& key, const PropValue& value, const PropValue& initial)
+bool TPersistent::keep(const TPropInfo& key, PropValue&& value, const PropValue& initial)
 {
     const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == &key; });
     if (it == m_values.end() ? value == initial : it->second == value) return false;
@@ -68,9 +68,15 @@ bool TPersistent::keep(const TPropInfo& key, const PropValue& value, const PropV
         m_values.erase(it);
         return true;
     }
-    if (it != m_values.end()) it->second = value;
-    else m_values.emplace_back(&key, value);
-    if (std::holds_alternative<TObject*>(value)) referenceKept();
+    const bool object = std::holds_alternative<TObject*>(value);
+    if (it != m_values.end()) {
+        it->second = std::move(value);
+    } else {
+        // Most objects keep a few values: room for them at once, not one at a time.
+        if (m_values.empty()) m_values.reserve(2);
+        m_values.emplace_back(&key, std::move(value));
+    }
+    if (object) referenceKept();
     return true;
 }
 
@@ -81,16 +87,15 @@ PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
     return prop.initialValue();
 }
 
-void TPersistent::SetPropValue(const TPropInfo& prop, const PropValue& value)
+void TPersistent::SetPropValue(const TPropInfo& prop, PropValue value)
 {
     if (prop.ReadOnly) throw EPropReadOnly(std::string(formfile::msg::PropertyIsReadOnly));
     if (prop.Set) {
         prop.Set(*this, prop, value);
         return;
     }
-    PropValue stored = value;
-    if (auto* ordinal = std::get_if<std::int64_t>(&stored)) *ordinal = prop.PropType->truncate(*ordinal);
-    if (keep(prop.key(), stored, prop.initialValue())) PropertyChanged(prop.key());
+    if (auto* ordinal = std::get_if<std::int64_t>(&value)) *ordinal = prop.PropType->truncate(*ordinal);
+    if (keep(prop.key(), std::move(value), prop.initialValue())) PropertyChanged(prop.key());
 }
 
 PropValue TPersistent::valueOf(const TPropInfo& key) const

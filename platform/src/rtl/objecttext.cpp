@@ -19,7 +19,9 @@ void ObjectBinaryToText(TStream& Input, TStream& Output)
         Input.SetPosition(start);
         text = formfile::ObjectBinaryToText(skin);
     }
-    Output.WriteBuffer(text.data(), text.size());
+    // A rendering of megabytes goes into a memory stream without a copy.
+    if (auto* memory = dynamic_cast<TMemoryStream*>(&Output)) memory->WriteAll(std::move(text));
+    else Output.WriteBuffer(text.data(), text.size());
 }
 
 } // namespace platform

@@ -48,14 +48,30 @@ std::int64_t TCustomMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
 std::size_t TMemoryStream::Write(const void* Buffer, std::size_t Count)
 {
     const auto at = static_cast<std::size_t>(m_position);
+    const auto* bytes = static_cast<const char*>(Buffer);
     try {
-        if (m_data.size() < at + Count) m_data.resize(at + Count);
+        // Written at the end, the bytes are appended, not zeroed first and copied over.
+        if (at == m_data.size()) {
+            m_data.append(bytes, Count);
+        } else {
+            if (m_data.size() < at + Count) m_data.resize(at + Count);
+            std::memcpy(m_data.data() + at, bytes, Count);
+        }
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory(std::string(msg::OutOfMemory));
     }
-    std::memcpy(m_data.data() + at, Buffer, Count);
     m_position += static_cast<std::int64_t>(Count);
     return Count;
+}
+
+void TMemoryStream::WriteAll(std::string&& bytes)
+{
+    if (!m_data.empty() || m_position != 0) {
+        WriteBuffer(bytes.data(), bytes.size());
+        return;
+    }
+    m_data = std::move(bytes);
+    m_position = static_cast<std::int64_t>(m_data.size());
 }
 
 void TMemoryStream::Clear()

@@ -48,6 +48,39 @@ enum TComponentStateFlag : std::uint32_t {
     csInline = 1u << 3,
 };
 
+/// Components by the hash of their names, several to a hash: an open table probed in
+/// line, so that a look-up among a hundred thousand names touches one place of memory,
+/// not a chain of nodes. It holds no copy of a name; a look-up compares the names of
+/// those that share the hash.
+class NameIndex {
+public:
+    void insert(std::size_t hash, TComponent* component);
+    void erase(std::size_t hash, const TComponent* component);
+    /// Calls fn with each component filed under the hash, until fn returns true.
+    template <class Fn>
+    void find(std::size_t hash, Fn fn) const
+    {
+        if (m_slots.empty()) return;
+        for (std::size_t at = home(hash);; at = (at + 1) & mask()) {
+            const Slot& slot = m_slots[at];
+            if (!slot.component) return;
+            if (slot.hash == hash && fn(slot.component)) return;
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        TComponent* component = nullptr; ///< null: free
+    };
+    std::size_t mask() const noexcept { return m_slots.size() - 1; }
+    std::size_t home(std::size_t hash) const noexcept { return (hash * 0x9E3779B97F4A7C15ull >> 17) & mask(); }
+    void grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 class TComponent : public TPersistent {
     PLATFORM_CLASS(TPersistent)
 public:
@@ -161,8 +194,8 @@ private:
     std::vector<TComponent*> m_listeners;
     /// Components tied to this one by FreeNotification.
     std::vector<TComponent*> m_freeNotifies;
-    /// Owned components by name, looked up as given with ASCII letter case ignored.
-    std::unordered_multimap<String, TComponent*, AsciiCaseHash, AsciiCaseEqual> m_names;
+    /// Owned components by the ASCII-case-folded hash of their names.
+    NameIndex m_names;
     std::uint32_t m_state = 0;
     std::int32_t m_designInfo = 0;
     bool m_listening = false;

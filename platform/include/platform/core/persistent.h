@@ -75,7 +75,7 @@ public:
     /// The value of a published property of this object's class, by its row.
     PropValue GetPropValue(const TPropInfo& prop) const;
     /// Sets a published property by its row; EPropReadOnly for one without a setter.
-    void SetPropValue(const TPropInfo& prop, const PropValue& value);
+    void SetPropValue(const TPropInfo& prop, PropValue value);
 
     /// A value that the class streams by its own code rather than as a published
     /// property. Called with the reader at the value once the published lookup of
@@ -131,7 +131,7 @@ private:
     /// Keeps the value under the key (dropping it when it is the initial one again);
     /// returns false when it was the value already. An object value makes the holder
     /// listen.
-    bool keep(const TPropInfo& key, const PropValue& value, const PropValue& initial);
+    bool keep(const TPropInfo& key, PropValue&& value, const PropValue& initial);
 
     std::vector<std::pair<const TPropInfo*, PropValue>> m_values;
     TPersistent* m_keeper = nullptr;

@@ -60,6 +60,9 @@ public:
     /// "Stream read error" when fewer bytes can be read than the file's size; the
     /// contents are unchanged then.
     void LoadFromFile(const String& FileName);
+    /// Writes all of `bytes` as Write does; into an empty stream they are taken over
+    /// whole rather than copied.
+    void WriteAll(std::string&& bytes);
 };
 
 class TBytesStream : public TMemoryStream {
