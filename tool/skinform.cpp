@@ -1,7 +1,8 @@
 #include "skinform.h"
 
+#include "io.h"
+
 #include "platform/forms/application.h"
-#include "platform/rtl/files.h"
 #include "platform/rtl/ustring.h"
 #include "program/ombrelu.h"
 
@@ -15,11 +16,11 @@ using namespace platform;
 
 TForm* loadSkinForm(const char* command, const std::string& file, const ReadLiberties& liberties)
 {
-    const String path = fromUtf8(file);
-    if (!FileExists(path)) {
-        std::cerr << "tarnwick-tool " << command << ": " << file << ": no such file\n";
+    if (const std::string why = whyUnreadable(file); !why.empty()) {
+        std::cerr << "tarnwick-tool " << command << ": " << file << ": " << why << "\n";
         return nullptr;
     }
+    const String path = fromUtf8(file);
     TForm* form = Application()->CreateForm<TForm>();
     try {
         OmbrelU::LoadComponentFromBinFile(form, path, liberties);
