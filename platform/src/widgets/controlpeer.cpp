@@ -240,8 +240,7 @@ void ControlPeer::refreshControls()
 
 void ControlPeer::applyBounds()
 {
-    m_widget->setGeometry(m_control.Left(), m_control.Top(), std::max(0, m_control.Width()),
-                          std::max(0, m_control.Height()));
+    m_widget->setGeometry(limitedBounds(m_control));
 }
 
 void ControlPeer::takeAnchorOrigin()
@@ -249,11 +248,11 @@ void ControlPeer::takeAnchorOrigin()
     const TWinControl* parent = m_control.Parent();
     QSize parentSize;
     if (ControlPeer* p = of(parent)) parentSize = p->clientSize();
-    else if (parent) parentSize = QSize(parent->ClientWidth(), parent->ClientHeight());
+    else if (parent) parentSize = QSize(limitedSide(parent->ClientWidth()), limitedSide(parent->ClientHeight()));
     // Before the first placement the parent still has the size it was designed at.
     if (parent && !m_origin.parentSize.isValid() && parent->DesignSize().cx > 0)
-        parentSize = QSize(parent->DesignSize().cx, parent->DesignSize().cy);
-    m_origin = {QRect(m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height()), parentSize};
+        parentSize = QSize(limitedSide(parent->DesignSize().cx), limitedSide(parent->DesignSize().cy));
+    m_origin = {limitedBounds(m_control), parentSize};
 }
 
 void ControlPeer::realign()
@@ -264,7 +263,7 @@ void ControlPeer::realign()
     const QSize client = clientSize();
     const auto placed = alignedBounds(*win, client, [client](const TControl& c) {
         if (ControlPeer* p = of(&c); p && p->m_origin.parentSize.isValid()) return p->m_origin;
-        return AnchorOrigin{QRect(c.Left(), c.Top(), c.Width(), c.Height()), client};
+        return AnchorOrigin{limitedBounds(c), client};
     });
     for (const auto& [control, r] : placed) {
         ControlPeer* p = of(control);

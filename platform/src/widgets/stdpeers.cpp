@@ -214,10 +214,11 @@ private:
         if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
         const bool wrap = m_control.ordValue("WordWrap") != 0;
         const QSize size = textSize(wrap, m_control.Width());
-        int left = m_control.Left();
+        std::int64_t left = m_control.Left();
         // A right-justified label keeps its right edge.
-        if (m_control.ordValue("Alignment") == 1) left += m_control.Width() - size.width();
-        m_control.SetBounds(left, m_control.Top(), size.width(), size.height());
+        if (m_control.ordValue("Alignment") == 1) left += std::int64_t{m_control.Width()} - size.width();
+        m_control.SetBounds(static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX)), m_control.Top(),
+                            size.width(), size.height());
     }
 
     /// The size of the label's text in its font: one line per line of the text, as wide
@@ -296,11 +297,14 @@ protected:
 private:
     void applyRange()
     {
-        const auto get = [this](std::string_view n) { return static_cast<int>(m_control.ordValue(n)); };
+        const auto get = [this](std::string_view n) {
+            return static_cast<int>(std::clamp<std::int64_t>(m_control.ordValue(n), INT32_MIN, INT32_MAX));
+        };
         m_bar->setOrientation(get("Kind") == 1 ? Qt::Vertical : Qt::Horizontal);
         // With a page size the position goes no further than the last full page.
         const int page = get("PageSize");
-        const int max = page > 0 ? std::max(get("Min"), get("Max") - page + 1) : get("Max");
+        const int max = page > 0 ? static_cast<int>(std::max<std::int64_t>(get("Min"), std::int64_t{get("Max")} - page + 1))
+                                 : get("Max");
         m_bar->setRange(get("Min"), max);
         m_bar->setSingleStep(get("SmallChange"));
         m_bar->setPageStep(page > 0 ? page : get("LargeChange"));
@@ -362,7 +366,9 @@ protected:
     {
         auto& image = static_cast<TImage&>(m_control);
         if (name == "Picture") {
-            m_decoded = pictures::decodeGraphic(image.Picture()->graphicData());
+            m_decoded = {};
+            m_decoded = pictures::decodeGraphic(image.Picture()->graphicData(), m_share.renew(m_control));
+            m_share.took(pictures::pixelsOf(m_decoded));
             applyTransparent();
             autoSize();
         } else if (name == "Transparent") {
@@ -405,6 +411,7 @@ private:
 
     ImageWidget* m_image;
     pictures::Picture m_decoded;
+    PictureShare m_share;
 };
 
 } // namespace
