@@ -47,6 +47,7 @@ int tool::runClasses(const Args& args)
     const ClassesArgs parsed = parseClassesArgs(args);
     // The class list is read from a file; "-" reads standard input as one.
     const std::string path = parsed.skin == "-" ? "/dev/stdin" : parsed.skin;
+    if (parsed.skin != "-") tool::requireFileOrPipe(path);
     platform::TStringList classList;
     OmbrelU::GetClassListFromBinFile(platform::fromUtf8(path), classList);
     std::string out;

@@ -39,16 +39,21 @@ std::string whyUnreadable(const std::string& path, bool pipes)
     return {};
 }
 
+void requireFileOrPipe(const std::string& path)
+{
+    // The platform's own message for a file that is missing or cannot be opened; what
+    // it would read without end, or not at all, is named here.
+    if (const std::string why = whyUnreadable(path, true); why.rfind("is ", 0) == 0)
+        throw formfile::Exception("Cannot open file \"" + path + "\". It " + why);
+}
+
 std::string readInput(const std::string& path)
 {
     if (path == "-") {
         std::cin >> std::noskipws;
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
-    // The platform's own message for a file that is missing or cannot be opened; what
-    // it would read without end, or not at all, is named here.
-    if (const std::string why = whyUnreadable(path, true); why.rfind("is ", 0) == 0)
-        throw formfile::Exception("Cannot open file \"" + path + "\". It " + why);
+    requireFileOrPipe(path);
     platform::TMemoryStream stream;
     stream.LoadFromFile(platform::fromUtf8(path));
     return std::string(stream.Memory());

@@ -26,6 +26,10 @@ UsageError unknownOption(const std::string& word);
 /// read: Permission denied".
 std::string whyUnreadable(const std::string& path, bool pipes = false);
 
+/// Throws an error saying what the path is when it exists but is neither a file nor a
+/// pipe (a folder; a device, which would never end).
+void requireFileOrPipe(const std::string& path);
+
 /// The whole content of a file, or of standard input for "-". Throws the platform's
 /// file-open error when it cannot be read, or an error saying what the path is when it
 /// is no file (a device would never end).
