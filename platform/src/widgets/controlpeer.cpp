@@ -266,6 +266,9 @@ void ControlPeer::realign()
         return AnchorOrigin{limitedBounds(c), client};
     });
     for (const auto& [control, r] : placed) {
+        // A control that stays where its values put it, as far as a widget goes, keeps
+        // its values.
+        if (r == limitedBounds(*control)) continue;
         ControlPeer* p = of(control);
         if (p) p->m_placing = true;
         control->SetBounds(r.x(), r.y(), r.width(), r.height());
