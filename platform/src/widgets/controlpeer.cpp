@@ -411,7 +411,22 @@ void ControlPeer::applyTabOrder()
     for (int i = 0; i < win->ControlCount(); ++i)
         if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->ordValue("TabOrder"), of(c)->widget());
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    // Qt walks the whole focus chain for each pair it orders: only the pairs out of order
+    // are given to it (widgets made in the controls' order mostly are in order already),
+    // and no more of them than a budget of steps through the chain allows. Past it, among
+    // tens of thousands of controls, the rest keep the controls' order.
+    constexpr std::size_t ChainSteps = std::size_t{1} << 23;
+    std::size_t reorders = std::max<std::size_t>(64, ChainSteps / std::max<std::size_t>(1, order.size()));
+    const auto follows = [](const QWidget* first, const QWidget* second) {
+        const QWidget* next = first->nextInFocusChain();
+        while (next != first && first->isAncestorOf(next)) next = next->nextInFocusChain();
+        return next == second;
+    };
+    for (std::size_t i = 1; i < order.size() && reorders > 0; ++i)
+        if (!follows(order[i - 1].second, order[i].second)) {
+            QWidget::setTabOrder(order[i - 1].second, order[i].second);
+            --reorders;
+        }
 }
 
 bool ControlPeer::applyOwn(std::string_view name)
