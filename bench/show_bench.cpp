@@ -53,16 +53,22 @@ const std::string& skinFile(int count)
 }
 
 /// As the program does after its dialog: a form made by the application, the skin file
-/// loaded into it, the form shown.
+/// loaded into it, the form shown until its first frame is painted.
+void showSkin(const platform::String& path)
+{
+    using namespace platform;
+    auto* form = Application()->CreateForm<TForm>();
+    OmbrelU::LoadComponentFromBinFile(form, path);
+    QWidget* window = widgets::realizeForm(*form);
+    bench::showUntilPainted(window, [form] { widgets::showForm(*form); });
+}
+
 void BM_ShowSkin(benchmark::State& state)
 {
     using namespace platform;
     const String path = fromUtf8(skinFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        auto* form = Application()->CreateForm<TForm>();
-        OmbrelU::LoadComponentFromBinFile(form, path);
-        QWidget* window = widgets::realizeForm(*form);
-        bench::showUntilPainted(window, [form] { widgets::showForm(*form); });
+        showSkin(path);
         tearDown(state, [] { widgets::destroyApplicationComponents(*Application()); });
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -88,10 +94,7 @@ void BM_ShowAndTakeDown(benchmark::State& state)
     using namespace platform;
     const String path = fromUtf8(skinFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        auto* form = Application()->CreateForm<TForm>();
-        OmbrelU::LoadComponentFromBinFile(form, path);
-        QWidget* window = widgets::realizeForm(*form);
-        bench::showUntilPainted(window, [form] { widgets::showForm(*form); });
+        showSkin(path);
         widgets::destroyApplicationComponents(*Application());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
