@@ -127,14 +127,6 @@ TEST_F(ImagesCommandTest, ListsBeyondTheirBitmapOrTheBudgetAreNotWrittenAndSayWh
 {
     // A run-length bitmap of 1024 x 1024 pixels in a few bytes, cut into 1 x 1 images:
     // a million images, each counting as 256 pixels, are beyond the budget of one picture.
-    Dib d;
-    d.width = 1024;
-    d.height = 1024;
-    d.bitCount = 8;
-    d.compression = 1; // RLE8
-    d.palette = {Red};
-    d.colourCount = 1;
-    d.pixels = hex("0001");
     const auto counted = [](const std::string& bitmap, std::uint32_t count) {
         std::string out;
         put32(out, static_cast<std::uint32_t>(bitmap.size()));
@@ -144,7 +136,7 @@ TEST_F(ImagesCommandTest, ListsBeyondTheirBitmapOrTheBudgetAreNotWrittenAndSayWh
     write(file("form.bin"), testsupport::skinFromText(
                                 "object Form1: TForm1\n"
                                 "  object Cells1: TImageList\n    Height = 1\n    Width = 1\n"
-                                "    Bitmap = {" + hexOf(counted(bmpFile(d), 1024 * 1024)) + "}\n  end\n"
+                                "    Bitmap = {" + hexOf(counted(emptyRunLengthBmp(1024, 1024), 1024 * 1024)) + "}\n  end\n"
                                 "  object Claims1: TImageList\n    Height = 2\n    Width = 2\n"
                                 "    Bitmap = {" + hexOf(counted(countedList().substr(8), 3)) + "}\n  end\n"
                                 "end\n"));

@@ -233,20 +233,8 @@ TEST(IconLimitTest, AllImagesTogetherKeepToThePixelLimit)
     EXPECT_EQ(static_cast<std::int64_t>(icons.size()), pictures::MaxImagePixels / (Side * Side));
 }
 
-// An 8-bit run-length bitmap of 8192 x 4096 pixels (one image's whole limit) in a few
-// dozen bytes: it ends at once, every pixel of colour 0.
-std::string largeRunLengthBitmap()
-{
-    Dib d;
-    d.width = 8192;
-    d.height = 4096;
-    d.bitCount = 8;
-    d.compression = 1; // RLE8
-    d.palette = {Red};
-    d.colourCount = 1;
-    d.pixels = hex("0001");
-    return bmpFile(d);
-}
+// A bitmap of one image's whole limit of pixels in a few dozen bytes.
+std::string largeRunLengthBitmap() { return emptyRunLengthBmp(8192, 4096); }
 
 TEST(PixelBudgetTest, PicturesOfOneSkinShareTheBudget)
 {
