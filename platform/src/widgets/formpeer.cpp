@@ -371,6 +371,10 @@ QWidget* realizeForm(TCustomForm& form)
             if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->objValue("FocusControl"))
                 label->peer()->propertyChanged("FocusControl");
         }
+        // Each new widget asks to be polished. Polished while the window is hidden, they
+        // tell their parent nothing; polished once it shows, each tells it its size may
+        // change, and Qt looks through every event still waiting for each of those.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     }
     return widgetOf(form);
 }
