@@ -371,10 +371,14 @@ QWidget* realizeForm(TCustomForm& form)
             if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->objValue("FocusControl"))
                 label->peer()->propertyChanged("FocusControl");
         }
-        // Each new widget asks to be polished. Polished while the window is hidden, they
-        // tell their parent nothing; polished once it shows, each tells it its size may
-        // change, and Qt looks through every event still waiting for each of those.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        // Each new widget asks to be polished. Polished once the window shows, each tells
+        // its parent that its size may change, and Qt looks through every event still
+        // waiting for each of those: among tens of thousands of widgets that is most of
+        // the time. Polished while the window is hidden, they tell it nothing; but for
+        // the usual few hundred widgets polishing them apart from showing costs more than
+        // it saves.
+        constexpr int ManyComponents = 4096;
+        if (form.ComponentCount() > ManyComponents) QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     }
     return widgetOf(form);
 }
