@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -52,16 +53,22 @@ const std::string& skinFile(int count)
 }
 
 /// As the program does after its dialog: a form made by the application, the skin file
-/// loaded into it, the form shown.
+/// loaded into it, the form shown until its first frame is painted.
+void showSkin(const platform::String& path)
+{
+    using namespace platform;
+    auto* form = Application()->CreateForm<TForm>();
+    OmbrelU::LoadComponentFromBinFile(form, path);
+    QWidget* window = widgets::realizeForm(*form);
+    bench::showUntilPainted(window, [form] { widgets::showForm(*form); });
+}
+
 void BM_ShowSkin(benchmark::State& state)
 {
     using namespace platform;
     const String path = fromUtf8(skinFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        auto* form = Application()->CreateForm<TForm>();
-        OmbrelU::LoadComponentFromBinFile(form, path);
-        QWidget* window = widgets::realizeForm(*form);
-        bench::showUntilPainted(window, [form] { widgets::showForm(*form); });
+        showSkin(path);
         tearDown(state, [] { widgets::destroyApplicationComponents(*Application()); });
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -76,6 +83,24 @@ void BM_ShowFloor(benchmark::State& state)
         bench::showUntilPainted(window, [window] { window->show(); });
         tearDown(state, [window] { delete window; });
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+/// A skin as large as any: loaded, shown until painted and taken down again, all of it
+/// timed (a window of many controls once took much longer to go than to come). The peak
+/// memory of the process so far goes beside it; run it alone to have the skin's.
+void BM_ShowAndTakeDown(benchmark::State& state)
+{
+    using namespace platform;
+    const String path = fromUtf8(skinFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        showSkin(path);
+        widgets::destroyApplicationComponents(*Application());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -106,7 +131,8 @@ public:
         for (const Run& run : runs) {
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || !(single || median)) continue;
+            const bool compared = run.run_name.function_name == "BM_ShowSkin" || run.run_name.function_name == "BM_ShowFloor";
+            if (run.error_occurred || !compared || !(single || median)) continue;
             Figures& f = m_figures[std::stoi(run.run_name.args)];
             const bool ours = run.run_name.function_name == "BM_ShowSkin";
             (ours ? f.ours : f.floor) = run.GetAdjustedRealTime();
@@ -135,6 +161,7 @@ private:
 
 BENCHMARK(BM_ShowSkin)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowFloor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAndTakeDown)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

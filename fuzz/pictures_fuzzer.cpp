@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPicture(pictures::decodeGraphicData(pictures::GraphicKind::Bitmap, bytes));
     checkPicture(pictures::decodeGraphicData(pictures::GraphicKind::Icon, bytes));
     const pictures::ImageList list = pictures::decodeImageList(bytes);
-    for (const QImage& image : list.images) {
+    checkImage(list.sheet);
+    if (list.pixels() > pictures::MaxImagePixels) __builtin_trap();
+    // The first and the last image: every one between is cut the same way.
+    for (std::size_t i : {std::size_t{0}, list.count - 1}) {
+        if (i >= list.count) continue;
+        const QImage image = list.image(i);
         checkImage(image);
         if (image.size() != list.imageSize) __builtin_trap();
     }

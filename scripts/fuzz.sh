@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/, then runs each for the given number of seconds (default 60) from its
-# seed corpus. Any crash, leak, hang or sanitizer report fails the run.
+# seed corpus. Any crash, leak, hang, sanitizer report or (for the window target, which
+# shows each skin on the offscreen platform) more than 2 GB of memory fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -18,8 +19,11 @@ for fuzzer in build-fuzz/fuzz/*_fuzzer; do
   [ -d "$shared/skins/real" ] && [ -f "fuzz/seeds/$name.skins" ] && seeds+=("$shared/skins/real")
   existing=()
   for s in "${seeds[@]}"; do [ -d "$s" ] && existing+=("$s"); done
+  # The window target shows what it loads: a skin of a few kilobytes must stay cheap there.
+  rss=4096
+  [ "$name" = window_fuzzer ] && rss=2048
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" "$corpus" "${existing[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  "$fuzzer" "$corpus" "${existing[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss" \
     -max_len=65536 -print_final_stats=1 2>&1 | tail -n 15
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzzer $name failed"; exit 1; }
 done

@@ -40,11 +40,10 @@ Outcome check(const std::string& path)
 {
     Outcome outcome;
     outcome.path = path;
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
+    if (const std::string why = tool::whyUnreadable(path); !why.empty()) {
         // The program goes on silently with a blank form; a checker must not.
         outcome.ok = false;
-        outcome.message = "no such file";
+        outcome.message = why;
         return outcome;
     }
     // Each file as in a program that has just started: what an earlier file registered

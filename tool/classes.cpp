@@ -29,6 +29,7 @@ int tool::runClasses(const ParsedArgs& parsed)
     // The class list is read from a file; "-" reads standard input as one.
     const std::string& skin = parsed.positional[0];
     const std::string path = skin == "-" ? "/dev/stdin" : skin;
+    if (skin != "-") tool::requireFileOrPipe(path);
     platform::TStringList classList;
     OmbrelU::GetClassListFromBinFile(platform::fromUtf8(path), classList);
     std::string out;

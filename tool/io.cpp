@@ -11,7 +11,41 @@
 #include <iostream>
 #include <iterator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tool {
+
+std::string whyUnreadable(const std::string& path, bool pipes)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return "no such file";
+        return std::string("cannot be read: ") + std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) return "is a folder";
+    if (S_ISCHR(status.st_mode)) return "is a character device, not a file";
+    if (S_ISBLK(status.st_mode)) return "is a block device, not a file";
+    if (S_ISSOCK(status.st_mode)) return "is a socket, not a file";
+    if (S_ISFIFO(status.st_mode) && !pipes) return "is a pipe, not a file";
+    if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) return "is not a file";
+    // A pipe is not opened here: opening it would wait for a writer.
+    if (S_ISREG(status.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+        ::close(fd);
+    }
+    return {};
+}
+
+void requireFileOrPipe(const std::string& path)
+{
+    // The platform's own message for a file that is missing or cannot be opened; what
+    // it would read without end, or not at all, is named here.
+    if (const std::string why = whyUnreadable(path, true); why.rfind("is ", 0) == 0)
+        throw formfile::Exception("Cannot open file \"" + path + "\". It " + why);
+}
 
 std::string readInput(const std::string& path)
 {
@@ -19,6 +53,7 @@ std::string readInput(const std::string& path)
         std::cin >> std::noskipws;
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
+    requireFileOrPipe(path);
     platform::TMemoryStream stream;
     stream.LoadFromFile(platform::fromUtf8(path));
     return std::string(stream.Memory());

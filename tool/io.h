@@ -19,8 +19,19 @@ struct UsageError {
     std::string unknownOption = {};
 };
 
+/// What keeps `path` from being read as a skin file: empty for a regular file that
+/// opens for reading (and, with `pipes`, for a pipe, which ends too); else why, as
+/// "no such file", "is a folder", "is a character device, not a file" or "cannot be
+/// read: Permission denied".
+std::string whyUnreadable(const std::string& path, bool pipes = false);
+
+/// Throws an error saying what the path is when it exists but is neither a file nor a
+/// pipe (a folder; a device, which would never end).
+void requireFileOrPipe(const std::string& path);
+
 /// The whole content of a file, or of standard input for "-". Throws the platform's
-/// file-open error when it cannot be read.
+/// file-open error when it cannot be read, or an error saying what the path is when it
+/// is no file (a device would never end).
 std::string readInput(const std::string& path);
 
 /// Writes bytes to the file (replacing it) or, for an empty path or "-", to standard output.

@@ -64,7 +64,14 @@ int runScreenshot(const ParsedArgs& parsed)
     return withApplication("offscreen", [&] {
         TForm* form = loadSkin("screenshot", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
-        const QImage image = widgets::grabForm(*form);
+        QSize size;
+        const QImage image = widgets::grabForm(*form, &size);
+        if (image.isNull() && !size.isEmpty()) {
+            std::cerr << "tarnwick-tool screenshot: the window is " << size.width() << " x " << size.height()
+                      << " pixels; a picture is at most " << widgets::MaxPictureSide << " pixels a side and "
+                      << widgets::MaxPicturePixels << " pixels in all\n";
+            return 1;
+        }
         if (image.isNull() || !image.save(QString::fromStdString(output), "PNG")) {
             std::cerr << "tarnwick-tool screenshot: cannot write " << output << "\n";
             return 1;

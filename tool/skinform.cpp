@@ -1,5 +1,7 @@
 #include "skinform.h"
 
+#include "io.h"
+
 #include "platform/forms/application.h"
 #include "platform/rtl/files.h"
 #include "platform/text/ustring.h"
@@ -15,11 +17,11 @@ using namespace platform;
 
 TForm* loadSkinForm(const char* command, const std::string& file, const ReadPolicy& policy)
 {
-    const String path = fromUtf8(file);
-    if (!FileExists(path)) {
-        std::cerr << "tarnwick-tool " << command << ": " << file << ": no such file\n";
+    if (const std::string why = whyUnreadable(file); !why.empty()) {
+        std::cerr << "tarnwick-tool " << command << ": " << file << ": " << why << "\n";
         return nullptr;
     }
+    const String path = fromUtf8(file);
     TForm* form = Application()->CreateForm<TForm>();
     try {
         OmbrelU::LoadComponentFromBinFile(form, path, policy);

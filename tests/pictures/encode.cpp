@@ -156,4 +156,17 @@ std::vector<QRgb> pixelsOf(const QImage& image)
     return out;
 }
 
+std::string emptyRunLengthBmp(int width, int height)
+{
+    Dib d;
+    d.width = width;
+    d.height = height;
+    d.bitCount = 8;
+    d.compression = 1; // RLE8
+    d.palette = {Red};
+    d.colourCount = 1;
+    d.pixels = hex("0001"); // the end of the bitmap
+    return bmpFile(d);
+}
+
 } // namespace picturetest

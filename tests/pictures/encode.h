@@ -47,6 +47,10 @@ std::string dibBytes(const Dib& dib);
 /// A whole BMP file.
 std::string bmpFile(const Dib& dib);
 
+/// A BMP file of an 8-bit run-length bitmap whose runs end at once: any size in a few
+/// dozen bytes, every pixel left black.
+std::string emptyRunLengthBmp(int width, int height);
+
 /// An ICO file of the given images (each a DIB with its AND mask, or a PNG file).
 std::string icoFile(const std::vector<std::string>& images);
 

@@ -61,10 +61,10 @@ TEST(ImageListTest, CutsTheSystemStreamIntoMaskedImages)
     const pictures::ImageList list = pictures::decodeImageList(systemStream(3, NoColour, bitmap24(), maskBitmap()));
     EXPECT_TRUE(list.recognised);
     EXPECT_EQ(list.imageSize, QSize(2, 2));
-    ASSERT_EQ(list.images.size(), 3u);
-    EXPECT_EQ(pixelsOf(list.images[0]), RedWithHole);
-    EXPECT_EQ(pixelsOf(list.images[1]), solid(Green));
-    EXPECT_EQ(pixelsOf(list.images[2]), solid(Blue));
+    ASSERT_EQ(list.count, 3u);
+    EXPECT_EQ(pixelsOf(list.image(0)), RedWithHole);
+    EXPECT_EQ(pixelsOf(list.image(1)), solid(Green));
+    EXPECT_EQ(pixelsOf(list.image(2)), solid(Blue));
 }
 
 TEST(ImageListTest, BackgroundAndMaskedSettings)
@@ -72,12 +72,12 @@ TEST(ImageListTest, BackgroundAndMaskedSettings)
     // The stream's background (blue-green-red) fills the masked pixels; the list's
     // own BkColor wins over it; Masked False ignores the mask.
     const std::string stream = systemStream(3, 0x00FF8000, bitmap24(), maskBitmap());
-    EXPECT_EQ(pictures::decodeImageList(stream).images.at(0).pixel(0, 0), 0xFF0080FFu);
+    EXPECT_EQ(pictures::decodeImageList(stream).image(0).pixel(0, 0), 0xFF0080FFu);
     pictures::ImageListOptions options;
     options.background = Yellow;
-    EXPECT_EQ(pictures::decodeImageList(stream, options).images.at(0).pixel(0, 0), Yellow);
+    EXPECT_EQ(pictures::decodeImageList(stream, options).image(0).pixel(0, 0), Yellow);
     options.masked = false;
-    EXPECT_EQ(pixelsOf(pictures::decodeImageList(stream, options).images.at(0)), solid(Red));
+    EXPECT_EQ(pixelsOf(pictures::decodeImageList(stream, options).image(0)), solid(Red));
 }
 
 TEST(ImageListTest, ThirtyTwoBitImagesWithAlphaIgnoreTheMask)
@@ -89,9 +89,9 @@ TEST(ImageListTest, ThirtyTwoBitImagesWithAlphaIgnoreTheMask)
     d.bitCount = 32;
     d.pixels = row + row;
     const pictures::ImageList list = pictures::decodeImageList(systemStream(2, NoColour, bmpFile(d), maskBitmap()));
-    ASSERT_EQ(list.images.size(), 2u);
-    EXPECT_EQ(pixelsOf(list.images[0]), solid(0x80FF0000));
-    EXPECT_EQ(pixelsOf(list.images[1]), solid(Green));
+    ASSERT_EQ(list.count, 2u);
+    EXPECT_EQ(pixelsOf(list.image(0)), solid(0x80FF0000));
+    EXPECT_EQ(pixelsOf(list.image(1)), solid(Green));
 }
 
 TEST(ImageListTest, OlderLayouts)
@@ -104,13 +104,13 @@ TEST(ImageListTest, OlderLayouts)
     pictures::ImageListOptions options;
     options.imageSize = {2, 2};
     pictures::ImageList list = pictures::decodeImageList(counted, options);
-    ASSERT_EQ(list.images.size(), 2u);
-    EXPECT_EQ(pixelsOf(list.images[0]), RedWithHole);
+    ASSERT_EQ(list.count, 2u);
+    EXPECT_EQ(pixelsOf(list.image(0)), RedWithHole);
     options.imageSize = {4, 2};
     list = pictures::decodeImageList(counted, options);
-    ASSERT_EQ(list.images.size(), 2u);
-    EXPECT_EQ(list.images[1].size(), QSize(4, 2));
-    EXPECT_EQ(list.images[1].pixel(0, 0), Blue);
+    ASSERT_EQ(list.count, 2u);
+    EXPECT_EQ(list.image(1).size(), QSize(4, 2));
+    EXPECT_EQ(list.image(1).pixel(0, 0), Blue);
 
     // "IMGL", a version, a flag word, the image width, height and count.
     std::string own = "IMGL";
@@ -120,20 +120,24 @@ TEST(ImageListTest, OlderLayouts)
     put32(own, 2);
     put32(own, 4);
     list = pictures::decodeImageList(own + bitmap24() + maskBitmap());
-    ASSERT_EQ(list.images.size(), 4u);
-    EXPECT_EQ(pixelsOf(list.images[0]), RedWithHole);
-    EXPECT_EQ(pixelsOf(list.images[3]), solid(White));
+    ASSERT_EQ(list.count, 4u);
+    EXPECT_EQ(pixelsOf(list.image(0)), RedWithHole);
+    EXPECT_EQ(pixelsOf(list.image(3)), solid(White));
 }
 
 TEST(ImageListTest, DamagedStreams)
 {
     const std::string stream = systemStream(3, NoColour, bitmap24(), maskBitmap());
-    // The count is cut to the cells the bitmap holds.
-    EXPECT_EQ(pictures::decodeImageList(systemStream(900, NoColour, bitmap24(), maskBitmap())).images.size(), 4u);
+    // A count beyond the cells the bitmap holds is damage.
+    const pictures::ImageList claimsMore = pictures::decodeImageList(systemStream(5, NoColour, bitmap24(), maskBitmap()));
+    EXPECT_TRUE(claimsMore.recognised);
+    EXPECT_EQ(claimsMore.count, 0u);
+    EXPECT_TRUE(claimsMore.sheet.isNull());
+    EXPECT_EQ(pictures::decodeImageList(systemStream(4, NoColour, bitmap24(), maskBitmap())).count, 4u);
     // A cut mask leaves the images opaque.
     const pictures::ImageList noMask = pictures::decodeImageList(stream.substr(0, stream.size() - 3));
-    ASSERT_EQ(noMask.images.size(), 3u);
-    EXPECT_EQ(pixelsOf(noMask.images[0]), solid(Red));
+    ASSERT_EQ(noMask.count, 3u);
+    EXPECT_EQ(pixelsOf(noMask.image(0)), solid(Red));
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"bitmap cut short", stream.substr(0, 28 + 40)},
         {"unknown version", systemStream(3, NoColour, bitmap24(), maskBitmap(), 0x0202)},
@@ -147,7 +151,7 @@ TEST(ImageListTest, DamagedStreams)
         SCOPED_TRACE(name);
         const pictures::ImageList list = pictures::decodeImageList(bytes);
         EXPECT_TRUE(list.recognised);
-        EXPECT_TRUE(list.images.empty());
+        EXPECT_EQ(list.count, 0u);
     }
     EXPECT_FALSE(pictures::decodeImageList("").recognised);
     EXPECT_FALSE(pictures::decodeImageList(withLength(bitmap24())).recognised) << "a bitmap's Data is no list";
@@ -194,9 +198,9 @@ TEST(ImageListTest, RealSkins)
         pictures::ImageListOptions options;
         options.imageSize = real.listSize;
         const pictures::ImageList list = pictures::decodeImageList(bytes, options);
-        EXPECT_EQ(list.images.size(), real.count);
+        EXPECT_EQ(list.count, real.count);
         EXPECT_EQ(list.imageSize, real.imageSize);
-        for (const QImage& image : list.images) EXPECT_EQ(image.size(), real.imageSize);
+        for (std::size_t i = 0; i < list.count; ++i) EXPECT_EQ(list.image(i).size(), real.imageSize);
     }
 }
 
@@ -204,14 +208,15 @@ TEST(ImageListTest, RealMaskedListHasTransparentCorners)
 {
     const std::string bytes = bitmapValue("290d7d3a2b41", 0);
     const pictures::ImageList masked = pictures::decodeImageList(bytes);
-    ASSERT_EQ(masked.images.size(), 119u);
+    ASSERT_EQ(masked.count, 119u);
     // Its first picture stands on a clear background and covers the middle.
-    EXPECT_EQ(qAlpha(masked.images[0].pixel(15, 0)), 0);
-    EXPECT_EQ(qAlpha(masked.images[0].pixel(8, 8)), 255);
+    EXPECT_EQ(qAlpha(masked.image(0).pixel(15, 0)), 0);
+    EXPECT_EQ(qAlpha(masked.image(0).pixel(8, 8)), 255);
     pictures::ImageListOptions unmasked;
     unmasked.masked = false;
-    for (const QImage& image : pictures::decodeImageList(bytes, unmasked).images)
-        for (const QRgb pixel : pixelsOf(image)) ASSERT_EQ(qAlpha(pixel), 255);
+    const pictures::ImageList list = pictures::decodeImageList(bytes, unmasked);
+    for (std::size_t i = 0; i < list.count; ++i)
+        for (const QRgb pixel : pixelsOf(list.image(i))) ASSERT_EQ(qAlpha(pixel), 255);
 }
 
 } // namespace

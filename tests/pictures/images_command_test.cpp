@@ -123,4 +123,29 @@ TEST_F(ImagesCommandTest, ErrorsExitWithOneAndWriteNothing)
     EXPECT_EQ(run("images -o " + quoted("out")), 2);
 }
 
+TEST_F(ImagesCommandTest, ListsBeyondTheirBitmapOrTheBudgetAreNotWrittenAndSayWhy)
+{
+    // A run-length bitmap of 1024 x 1024 pixels in a few bytes, cut into 1 x 1 images:
+    // a million images, each counting as 256 pixels, are beyond the budget of one picture.
+    const auto counted = [](const std::string& bitmap, std::uint32_t count) {
+        std::string out;
+        put32(out, static_cast<std::uint32_t>(bitmap.size()));
+        put32(out, count);
+        return out + bitmap;
+    };
+    write(file("form.bin"), testsupport::skinFromText(
+                                "object Form1: TForm1\n"
+                                "  object Cells1: TImageList\n    Height = 1\n    Width = 1\n"
+                                "    Bitmap = {" + hexOf(counted(emptyRunLengthBmp(1024, 1024), 1024 * 1024)) + "}\n  end\n"
+                                "  object Claims1: TImageList\n    Height = 2\n    Width = 2\n"
+                                "    Bitmap = {" + hexOf(counted(countedList().substr(8), 3)) + "}\n  end\n"
+                                "end\n"));
+    ASSERT_EQ(run("images " + quoted("form.bin") + " -o " + quoted("out") + " >" + quoted("list.txt")), 0);
+    EXPECT_EQ(testsupport::readFile(file("list.txt")), "");
+    EXPECT_EQ(standardError(),
+              "tarnwick-tool images: Cells1.Bitmap: image list not written: over the budget of decoded pixels "
+              "(33554432 for one picture, 67108864 for all of a skin's)\n"
+              "tarnwick-tool images: Claims1.Bitmap: image list not written: damaged\n");
+}
+
 } // namespace

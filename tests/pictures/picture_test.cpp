@@ -233,4 +233,62 @@ TEST(IconLimitTest, AllImagesTogetherKeepToThePixelLimit)
     EXPECT_EQ(static_cast<std::int64_t>(icons.size()), pictures::MaxImagePixels / (Side * Side));
 }
 
+// A bitmap of one image's whole limit of pixels in a few dozen bytes.
+std::string largeRunLengthBitmap() { return emptyRunLengthBmp(8192, 4096); }
+
+TEST(PixelBudgetTest, PicturesOfOneSkinShareTheBudget)
+{
+    const std::string data = pictureData("TBitmap", withLength(largeRunLengthBitmap()));
+    pictures::PixelBudget budget;
+    ASSERT_EQ(budget.left(), pictures::MaxSkinPixels);
+    const pictures::Picture first = pictures::decodePictureData(data, &budget);
+    EXPECT_EQ(first.image.size(), QSize(8192, 4096));
+    EXPECT_EQ(pictures::decodePictureData(data, &budget).image.size(), QSize(8192, 4096));
+    EXPECT_EQ(budget.left(), 0);
+    // The third is over the budget: not decoded, and it says why.
+    const pictures::Picture third = pictures::decodePictureData(data, &budget);
+    EXPECT_TRUE(third.image.isNull());
+    EXPECT_TRUE(third.overBudget);
+    EXPECT_EQ(third.format, Format::Bitmap);
+    // A small one still fits nowhere; given back, the pixels serve again.
+    EXPECT_TRUE(pictures::decodeGraphic(tinyBmp(), &budget).overBudget);
+    budget.giveBack(pictures::pixelsOf(first));
+    EXPECT_FALSE(pictures::decodeGraphic(tinyBmp(), &budget).image.isNull());
+    // Without a budget only the limit of one image holds; damage is no want of budget.
+    EXPECT_FALSE(pictures::decodePictureData(data).image.isNull());
+    EXPECT_FALSE(pictures::decodePictureData(data.substr(0, 30), &budget).overBudget);
+}
+
+TEST(PixelBudgetTest, ImageListsCountEachImageAtLeastItsOverhead)
+{
+    // 1 x 1 cells over the large bitmap: as many images as it has pixels would each
+    // cost far more than their pixel; the list is over the budget of one picture.
+    const auto ownLayout = [](std::uint32_t side, std::uint32_t count) {
+        std::string stream = "IMGL";
+        put16(stream, 1);
+        put16(stream, 1);
+        put32(stream, side);
+        put32(stream, side);
+        put32(stream, count);
+        return stream + largeRunLengthBitmap();
+    };
+    pictures::PixelBudget budget;
+    const pictures::ImageList ones = pictures::decodeImageList(ownLayout(1, 8192u * 4096u), {}, &budget);
+    EXPECT_TRUE(ones.recognised);
+    EXPECT_TRUE(ones.overBudget);
+    EXPECT_EQ(ones.count, 0u);
+    EXPECT_EQ(budget.left(), pictures::MaxSkinPixels);
+    // A few of them are cheap, and cut from one sheet.
+    const pictures::ImageList few = pictures::decodeImageList(ownLayout(1, 1000), {}, &budget);
+    ASSERT_EQ(few.count, 1000u);
+    EXPECT_EQ(few.image(999).size(), QSize(1, 1));
+    EXPECT_EQ(few.image(999).pixel(0, 0), Black); // the runs ended before it
+    EXPECT_TRUE(few.image(1000).isNull());
+    EXPECT_EQ(budget.left(), pictures::MaxSkinPixels - 1000 * pictures::MinListImagePixels);
+    // More images than the bitmap holds: damaged, not over the budget.
+    const pictures::ImageList beyond = pictures::decodeImageList(ownLayout(1, 8192u * 4096u + 1), {}, &budget);
+    EXPECT_EQ(beyond.count, 0u);
+    EXPECT_FALSE(beyond.overBudget);
+}
+
 } // namespace

@@ -184,6 +184,51 @@ end
     EXPECT_EQ(bounds(form, u"Top1"), QRect(0, 0, 120, 20));
 }
 
+TEST_F(Controls, SizesNoScreenShowsAreLimitedInTheWidgetsWhileTheComponentsKeepThem)
+{
+    TForm* form = loadShown(R"(object Form1: TForm
+  Left = 2147483647
+  ClientHeight = 100
+  ClientWidth = 2147483647
+  Font.Height = -2147483648
+  object Far1: TButton
+    Left = 2147483647
+    Top = -2147483648
+    Width = 2147483647
+    Height = 2147483647
+    Anchors = [akRight, akBottom]
+  end
+  object Bar1: TScrollBar
+    Min = -2147483648
+    Max = -2147483648
+    PageSize = 2147483647
+    Position = -2147483648
+  end
+end
+)");
+    QSize windowSize;
+    const QImage picture = widgets::grabForm(*form, &windowSize);
+    EXPECT_EQ(windowSize, QSize(16384, 100)); // a window is made at most 16384 wide
+    EXPECT_EQ(picture.size(), windowSize);
+    const QRect far = widget(form, u"Far1")->geometry();
+    EXPECT_EQ(far.width(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(far.y(), -QWIDGETSIZE_MAX);
+    EXPECT_LE(widget(form, u"Far1")->font().pixelSize(), widgets::MaxPictureSide);
+    EXPECT_EQ(widget<QScrollBar>(form, u"Bar1")->maximum(), INT32_MIN);
+    // Shown and painted, the components still hold what the skin says.
+    EXPECT_EQ(form->ClientWidth(), 2147483647);
+    EXPECT_EQ(form->Left(), 2147483647);
+    auto* far1 = dynamicAs<TControl>(form->FindComponent(u"Far1"));
+    EXPECT_EQ(far1->Left(), INT32_MAX);
+    EXPECT_EQ(far1->Top(), INT32_MIN);
+    EXPECT_EQ(far1->Width(), INT32_MAX);
+    // A window too large for a picture is refused before anything is made for it.
+    form->SetClientHeight(20000);
+    EXPECT_TRUE(widgets::grabForm(*form, &windowSize).isNull());
+    EXPECT_EQ(windowSize, QSize(16384, 16384));
+    EXPECT_EQ(form->ClientHeight(), 20000);
+}
+
 TEST_F(Controls, FontsMapToInstalledFamiliesWithPixelHeightsStylesAndColours)
 {
     TForm* form = loadShown(R"(object Form1: TForm

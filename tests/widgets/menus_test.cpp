@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -151,6 +152,66 @@ TEST_F(Menus, APopupMenuShowsItsItemsAndTimersTickOnlyWithAHandler)
     EXPECT_TRUE(waitFor([] { return ticks >= 2; }));
     timer->setValue(props::timer::Enabled, false);
     EXPECT_FALSE(qtimer->isActive());
+}
+
+TEST_F(Menus, ItemsAddedMovedAndRemovedKeepTheActionsInTheItemsOrder)
+{
+    TForm* form = loadShown(MenuSkin);
+    auto* file = dynamicAs<TMenuItem>(form->FindComponent(u"File1"));
+    QMenu* menu = widgets::menuBarOf(*form)->actions()[0]->menu();
+    const auto item = [&](const char16_t* caption) {
+        auto* made = new TMenuItem(form);
+        made->setValue(props::menu::Caption, String(caption));
+        return made;
+    };
+    const auto captions = [&] {
+        QStringList out;
+        for (int i = 0; i < file->Count(); ++i) out << QString::fromStdU16String(file->Items(i)->Caption());
+        return out;
+    };
+    file->Insert(0, item(u"First"));
+    file->Insert(3, item(u"Middle"));
+    file->Add(item(u"Last"));
+    EXPECT_EQ(texts(menu->actions()), captions());
+    EXPECT_EQ(texts(menu->actions()), QStringList({"First", "&Open...", "-", "Middle", "Hidden", "Off", "Last"}));
+    // An item moved to another place, one taken out, one moved from another menu.
+    file->Insert(1, file->Items(5));
+    file->Remove(file->Items(4));
+    auto* view = dynamicAs<TMenuItem>(form->FindComponent(u"View1"));
+    file->Insert(2, view->Items(2));
+    EXPECT_EQ(texts(menu->actions()), QStringList({"First", "Off", "Grid", "&Open...", "-", "Hidden", "Last"}));
+    EXPECT_EQ(texts(widgets::menuBarOf(*form)->actions()[1]->menu()->actions()), QStringList({"Small", "Large"}));
+    // A radio item that moves in joins the group of its new siblings' index.
+    auto* small = view->Items(0);
+    file->Add(small);
+    small->setValue(props::menu::GroupIndex, 3);
+    auto* radio = item(u"Radio");
+    radio->setValue(props::menu::RadioItem, true);
+    radio->setValue(props::menu::GroupIndex, 3);
+    file->Add(radio);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 9);
+    ASSERT_NE(actions[7]->actionGroup(), nullptr);
+    EXPECT_EQ(actions[7]->actionGroup(), actions[8]->actionGroup());
+}
+
+TEST_F(Menus, AFormWithThousandsOfItemsInASubMenuGoes)
+{
+    // Taken down item by item, each removal used to fill the whole menu anew.
+    TForm* form = loadShown(MenuSkin);
+    auto* file = dynamicAs<TMenuItem>(form->FindComponent(u"File1"));
+    for (int i = 0; i < 5000; ++i) {
+        auto* added = new TMenuItem(form);
+        added->setValue(props::menu::Caption, String(u"Item"));
+        file->Add(added);
+    }
+    QMenu* menu = widgets::menuBarOf(*form)->actions()[0]->menu();
+    EXPECT_EQ(menu->actions().size(), 5004);
+    for (int i = 0; i < 2000; ++i) TComponent::Free(file->Items(4));
+    EXPECT_EQ(menu->actions().size(), 3004);
+    const QPointer<QMenu> watched(menu);
+    TComponent::Free(form);
+    EXPECT_TRUE(watched.isNull());
 }
 
 } // namespace

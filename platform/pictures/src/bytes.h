@@ -4,6 +4,7 @@
 
 #include "pictures/pictures.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -50,11 +51,42 @@ private:
     std::string_view m_data;
 };
 
-/// True when an image of this size may be decoded.
-constexpr bool withinLimits(std::int64_t width, std::int64_t height) noexcept
+/// What the decoding in progress on this thread may still make: the pixels left of its
+/// budget, and whether an image was refused for want of them.
+struct Allowance {
+    std::int64_t pixels = MaxImagePixels;
+    bool exceeded = false;
+};
+Allowance& allowance() noexcept;
+
+/// The allowance of one decoding with a budget: at most one image's limit, and no more
+/// than the budget has left; the previous one again at the end.
+class AllowanceScope {
+public:
+    explicit AllowanceScope(const PixelBudget* budget) noexcept : m_saved(allowance())
+    {
+        allowance() = {budget ? std::min(MaxImagePixels, std::max<std::int64_t>(0, budget->left())) : MaxImagePixels, false};
+    }
+    ~AllowanceScope() { allowance() = m_saved; }
+    AllowanceScope(const AllowanceScope&) = delete;
+    AllowanceScope& operator=(const AllowanceScope&) = delete;
+    bool exceeded() const noexcept { return allowance().exceeded; }
+
+private:
+    Allowance m_saved;
+};
+
+/// True when an image of this size may be decoded: within the limits of one image, and
+/// of what the allowance has left (else it notes that the allowance was exceeded).
+inline bool withinLimits(std::int64_t width, std::int64_t height, std::int64_t pixelsBefore = 0) noexcept
 {
-    return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide &&
-           width * height <= MaxImagePixels;
+    if (width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide || width * height > MaxImagePixels)
+        return false;
+    if (pixelsBefore + width * height > allowance().pixels) {
+        allowance().exceeded = true;
+        return false;
+    }
+    return true;
 }
 
 } // namespace pictures::detail

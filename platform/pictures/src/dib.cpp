@@ -300,6 +300,12 @@ void makeOpaque(QImage& image, const QRect& area)
     }
 }
 
+Allowance& allowance() noexcept
+{
+    thread_local Allowance current;
+    return current;
+}
+
 QImage readWithQt(std::string_view bytes, const char* format, std::int64_t maxPixels)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
@@ -310,9 +316,12 @@ QImage readWithQt(std::string_view bytes, const char* format, std::int64_t maxPi
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid() || !withinLimits(size.width(), size.height()) ||
-        static_cast<std::int64_t>(size.width()) * size.height() > maxPixels)
+    if (!size.isValid() || !withinLimits(size.width(), size.height())) return {};
+    if (static_cast<std::int64_t>(size.width()) * size.height() > maxPixels) {
+        // Refused for want of what the decoding's allowance had left.
+        if (maxPixels >= allowance().pixels) allowance().exceeded = true;
         return {};
+    }
     QImage image;
     if (!reader.read(&image) || !withinLimits(image.width(), image.height())) return {};
     return image.convertToFormat(QImage::Format_ARGB32);

@@ -43,7 +43,10 @@ std::optional<IconImage> readIconImage(std::string_view data, std::int64_t maxPi
     if (!header || header->compression != BI_RGB) return std::nullopt;
     // The header's height counts the mask's rows too.
     const int rows = header->height / 2;
-    if (static_cast<std::int64_t>(header->width) * rows > maxPixels) return std::nullopt;
+    if (static_cast<std::int64_t>(header->width) * rows > maxPixels) {
+        if (maxPixels >= allowance().pixels) allowance().exceeded = true;
+        return std::nullopt;
+    }
     DibImage colours = readDibPixels(*header, bytes, header->packedPixelsAt, rows);
     if (colours.image.isNull()) return std::nullopt;
     const QRect all = colours.image.rect();
@@ -67,7 +70,8 @@ std::vector<IconImage> decodeIcon(std::string_view data)
         if ((type != 1 && type != 2) || !bytes.has(detail::IconHeaderSize, count * detail::IconEntrySize)) return icons;
         // All images together keep to the pixel limit of one: many entries may point
         // at the same few bytes.
-        std::int64_t budget = MaxImagePixels;
+        // And no more than the decoding's allowance has left.
+        std::int64_t budget = std::min(MaxImagePixels, detail::allowance().pixels);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = detail::IconHeaderSize + i * detail::IconEntrySize;
             const std::uint32_t length = bytes.u32(entry + 8);

@@ -77,54 +77,80 @@ std::optional<Stream> readStream(const Bytes& bytes, const ImageListOptions& opt
 // The mask's set bits come out white: the background.
 bool background(QRgb maskPixel) { return (maskPixel & 0x00FFFFFF) != 0; }
 
-QImage cutImage(const Stream& s, const QRect& area, bool useMask, std::optional<QRgb> fill)
+// The mask applied to one image of the sheet, in place.
+void finishImage(QImage& sheet, const Stream& s, const QRect& area, bool useMask, std::optional<QRgb> fill)
 {
-    QImage image = s.bitmap.image.copy(area);
-    const QRect all = image.rect();
     // 32-bit images with alpha of their own ignore the mask.
-    if (s.bitmap.alphaBits && anyAlpha(image, all)) return image;
-    makeOpaque(image, all);
-    if (!useMask) return image;
-    for (int y = 0; y < area.height(); ++y) {
-        const auto* mask = reinterpret_cast<const QRgb*>(s.mask.image.constScanLine(area.top() + y));
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) {
-            if (!background(mask[area.left() + x])) continue;
+    if (s.bitmap.alphaBits && anyAlpha(sheet, area)) return;
+    makeOpaque(sheet, area);
+    if (!useMask) return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* mask = reinterpret_cast<const QRgb*>(s.mask.image.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(sheet.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!background(mask[x])) continue;
             line[x] = fill ? (*fill | 0xFF000000u) : qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 0);
         }
     }
-    return image;
+}
+
+QRect cellRect(std::size_t index, int columns, QSize cell)
+{
+    const auto perRow = static_cast<std::size_t>(columns);
+    return QRect(static_cast<int>(index % perRow) * cell.width(), static_cast<int>(index / perRow) * cell.height(),
+                 cell.width(), cell.height());
 }
 
 } // namespace
 } // namespace detail
 
-ImageList decodeImageList(std::string_view data, const ImageListOptions& options)
+QImage ImageList::image(std::size_t index) const
+{
+    if (index >= count || imageSize.width() <= 0) return {};
+    return sheet.copy(detail::cellRect(index, sheet.width() / imageSize.width(), imageSize));
+}
+
+std::int64_t ImageList::pixels() const noexcept
+{
+    const std::int64_t each = static_cast<std::int64_t>(imageSize.width()) * imageSize.height();
+    return static_cast<std::int64_t>(count) * std::max(each, MinListImagePixels);
+}
+
+ImageList decodeImageList(std::string_view data, const ImageListOptions& options, PixelBudget* budget)
 {
     ImageList list;
+    const detail::AllowanceScope scope(budget);
     try {
         const detail::Bytes bytes(data);
-        const std::optional<detail::Stream> stream = detail::readStream(bytes, options);
+        std::optional<detail::Stream> stream = detail::readStream(bytes, options);
         if (!stream) return list;
         list.recognised = true;
-        const QImage& bitmap = stream->bitmap.image;
+        list.overBudget = scope.exceeded();
+        QImage& bitmap = stream->bitmap.image;
         const QSize cell = stream->imageSize;
         if (bitmap.isNull() || cell.width() <= 0 || cell.height() <= 0) return list;
-        const std::uint64_t columns = static_cast<std::uint64_t>(bitmap.width() / cell.width());
-        const std::uint64_t rows = static_cast<std::uint64_t>(bitmap.height() / cell.height());
-        const std::uint64_t count = std::min(stream->count, columns * rows);
+        const int columns = bitmap.width() / cell.width();
+        const std::uint64_t cells = static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(bitmap.height() / cell.height());
+        // A list that claims more images than its bitmap holds is damaged.
+        if (stream->count > cells) return list;
+        ImageList made;
+        made.imageSize = cell;
+        made.count = static_cast<std::size_t>(stream->count);
+        if (made.pixels() > detail::allowance().pixels) {
+            list.overBudget = true;
+            return list;
+        }
         const bool useMask = options.masked && stream->mask.image.size() == bitmap.size();
         const std::optional<QRgb> fill = options.background ? options.background : stream->background;
-        list.imageSize = cell;
-        list.images.reserve(static_cast<std::size_t>(count));
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const QRect area(static_cast<int>(i % columns) * cell.width(), static_cast<int>(i / columns) * cell.height(),
-                             cell.width(), cell.height());
-            list.images.push_back(detail::cutImage(*stream, area, useMask, fill));
-        }
+        for (std::size_t i = 0; i < made.count; ++i) detail::finishImage(bitmap, *stream, detail::cellRect(i, columns, cell), useMask, fill);
+        made.sheet = std::move(bitmap);
+        made.recognised = true;
+        list = std::move(made);
     } catch (...) {
-        list.images.clear();
+        list.count = 0;
+        list.sheet = {};
     }
+    if (budget) budget->take(list.pixels());
     return list;
 }
 

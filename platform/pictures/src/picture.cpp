@@ -88,14 +88,20 @@ Picture sniff(std::string_view data)
     return raw != Format::Unknown ? asIs : decodeAs(Format::Unknown, data);
 }
 
+/// Runs a decoding within what the budget has left, and takes what it made from it.
 template <class Decode>
-Picture guarded(Decode&& decode) noexcept
+Picture guarded(PixelBudget* budget, Decode&& decode) noexcept
 {
+    const AllowanceScope scope(budget);
+    Picture picture;
     try {
-        return decode();
+        picture = decode();
     } catch (...) {
-        return {};
+        picture = {};
     }
+    if (picture.image.isNull() && picture.icons.empty() && scope.exceeded()) picture.overBudget = true;
+    if (budget) budget->take(pixelsOf(picture));
+    return picture;
 }
 
 } // namespace
@@ -126,9 +132,9 @@ bool isPictureData(std::string_view bytes) noexcept
     return true;
 }
 
-Picture decodePictureData(std::string_view bytes)
+Picture decodePictureData(std::string_view bytes, PixelBudget* budget)
 {
-    return detail::guarded([&] {
+    return detail::guarded(budget, [&] {
         if (!isPictureData(bytes)) return Picture{};
         const std::size_t length = static_cast<unsigned char>(bytes[0]);
         Picture picture = detail::sniff(bytes.substr(1 + length));
@@ -138,9 +144,9 @@ Picture decodePictureData(std::string_view bytes)
     });
 }
 
-Picture decodeGraphicData(GraphicKind kind, std::string_view bytes)
+Picture decodeGraphicData(GraphicKind kind, std::string_view bytes, PixelBudget* budget)
 {
-    return detail::guarded([&] {
+    return detail::guarded(budget, [&] {
         const detail::Bytes data(bytes);
         // The kind's own layout first: an icon as it stands, a bitmap behind its length.
         if (kind == GraphicKind::Icon && detail::signatureOf(data) == Format::Icon) return detail::decodeAs(Format::Icon, bytes);
@@ -152,15 +158,24 @@ Picture decodeGraphicData(GraphicKind kind, std::string_view bytes)
     });
 }
 
-Picture decodeGraphic(std::string_view bytes)
+Picture decodeGraphic(std::string_view bytes, PixelBudget* budget)
 {
-    return detail::guarded([&] { return detail::sniff(bytes); });
+    return detail::guarded(budget, [&] { return detail::sniff(bytes); });
+}
+
+std::int64_t pixelsOf(const Picture& picture) noexcept
+{
+    const auto area = [](const QImage& image) { return static_cast<std::int64_t>(image.width()) * image.height(); };
+    if (picture.icons.empty()) return area(picture.image);
+    std::int64_t pixels = 0;
+    for (const IconImage& icon : picture.icons) pixels += area(icon.image);
+    return pixels;
 }
 
 QImage decodeBmp(std::string_view bytes)
 {
     if (detail::signatureOf(detail::Bytes(bytes)) != Format::Bitmap) return {};
-    return detail::guarded([&] { return detail::decodeAs(Format::Bitmap, bytes); }).image;
+    return detail::guarded(nullptr, [&] { return detail::decodeAs(Format::Bitmap, bytes); }).image;
 }
 
 QImage withBottomLeftTransparent(const QImage& image)

@@ -174,6 +174,10 @@ const char* reasonNotDecoded(pictures::Format format)
     }
 }
 
+// Why a picture that was not decoded for its size is not written.
+const std::string OverBudget = "over the budget of decoded pixels (" + std::to_string(pictures::MaxImagePixels) +
+                               " for one picture, " + std::to_string(pictures::MaxSkinPixels) + " for all of a skin's)";
+
 class Extractor {
 public:
     void add(const ObjectRecord& record, const BinaryValue& value)
@@ -181,18 +185,19 @@ public:
         const std::string_view last = lastSegment(value.property);
         const std::string label = record.name + "." + value.property;
         if (equalsIgnoringAsciiCase(last, "Bitmap")) {
-            const pictures::ImageList list = pictures::decodeImageList(value.bytes, imageListOptions(record));
+            const pictures::ImageList list = pictures::decodeImageList(value.bytes, imageListOptions(record), &m_budget);
             if (list.recognised) {
                 // The list's own Bitmap names its images by index alone.
                 const std::string stem = record.name + (value.property == last ? "" : "." + value.property);
-                for (std::size_t i = 0; i < list.images.size(); ++i) keep(stem + "." + std::to_string(i), list.images[i]);
-                if (list.images.empty()) note(label, "image list", "damaged");
+                for (std::size_t i = 0; i < list.count; ++i) keep(stem + "." + std::to_string(i), list.image(i));
+                if (list.count == 0) note(label, "image list", list.overBudget ? OverBudget : std::string("damaged"));
                 return;
             }
         }
         if (!equalsIgnoringAsciiCase(last, "Data") && !startsWithIgnoringCase(last, "Bitmap")) return;
         const bool named = pictures::isPictureData(value.bytes);
-        const pictures::Picture picture = named ? pictures::decodePictureData(value.bytes) : pictures::decodeGraphic(value.bytes);
+        const pictures::Picture picture = named ? pictures::decodePictureData(value.bytes, &m_budget)
+                                                : pictures::decodeGraphic(value.bytes, &m_budget);
         const std::string_view property = equalsIgnoringAsciiCase(last, "Data") && last.size() < value.property.size()
                                               ? std::string_view(value.property).substr(0, value.property.size() - last.size() - 1)
                                               : std::string_view(value.property);
@@ -207,7 +212,7 @@ public:
             // Bytes that are no picture at all (a query's parameters, say) pass in silence.
             const std::string what = picture.className.empty() ? std::string(pictures::formatName(picture.format))
                                                                : formfile::ansiToUtf8(picture.className) + " (" + pictures::formatName(picture.format) + ")";
-            note(stem, what, reasonNotDecoded(picture.format));
+            note(stem, what, picture.overBudget ? OverBudget : std::string(reasonNotDecoded(picture.format)));
         }
     }
 
@@ -220,11 +225,13 @@ private:
         for (int n = 2; !m_used.insert(fileName).second; ++n) fileName = fileNamePart(stem) + "-" + std::to_string(n) + ".png";
         m_extraction.images.push_back({fileName, image});
     }
-    void note(const std::string& label, const std::string& what, const char* why)
+    void note(const std::string& label, const std::string& what, const std::string& why)
     {
         m_extraction.notes.push_back(label + ": " + what + " not written: " + why);
     }
 
+    // The pictures of the skin share one budget of decoded pixels.
+    pictures::PixelBudget m_budget;
     Extraction m_extraction;
     std::set<std::string> m_used;
 };

@@ -208,6 +208,9 @@ void TWinControl::SetChildOrder(TComponent* Child, int Order)
 
 void TWinControl::BeforeDestruction()
 {
+    // The peer goes first: its window takes the windows of the controls inside with it
+    // at once, instead of each control taking its own out of it in turn.
+    setPeer(nullptr);
     while (!m_controls.empty()) {
         TControl* last = m_controls.back();
         last->SetParent(nullptr);

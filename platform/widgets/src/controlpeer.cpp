@@ -234,8 +234,7 @@ void ControlPeer::refreshControls()
 
 void ControlPeer::applyBounds()
 {
-    m_widget->setGeometry(m_control.Left(), m_control.Top(), std::max(0, m_control.Width()),
-                          std::max(0, m_control.Height()));
+    m_widget->setGeometry(limitedBounds(m_control));
 }
 
 void ControlPeer::takeAnchorOrigin()
@@ -243,11 +242,11 @@ void ControlPeer::takeAnchorOrigin()
     const TWinControl* parent = m_control.Parent();
     QSize parentSize;
     if (ControlPeer* p = of(parent)) parentSize = p->clientSize();
-    else if (parent) parentSize = QSize(parent->ClientWidth(), parent->ClientHeight());
+    else if (parent) parentSize = QSize(limitedSide(parent->ClientWidth()), limitedSide(parent->ClientHeight()));
     // Before the first placement the parent still has the size it was designed at.
     if (parent && !m_origin.parentSize.isValid() && parent->DesignSize().cx > 0)
-        parentSize = QSize(parent->DesignSize().cx, parent->DesignSize().cy);
-    m_origin = {QRect(m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height()), parentSize};
+        parentSize = QSize(limitedSide(parent->DesignSize().cx), limitedSide(parent->DesignSize().cy));
+    m_origin = {limitedBounds(m_control), parentSize};
 }
 
 void ControlPeer::realign()
@@ -258,9 +257,12 @@ void ControlPeer::realign()
     const QSize client = clientSize();
     const auto placed = alignedBounds(*win, client, [client](const TControl& c) {
         if (ControlPeer* p = of(&c); p && p->m_origin.parentSize.isValid()) return p->m_origin;
-        return AnchorOrigin{QRect(c.Left(), c.Top(), c.Width(), c.Height()), client};
+        return AnchorOrigin{limitedBounds(c), client};
     });
     for (const auto& [control, r] : placed) {
+        // A control that stays where its values put it, as far as a widget goes, keeps
+        // its values.
+        if (r == limitedBounds(*control)) continue;
         ControlPeer* p = of(control);
         if (p) p->m_placing = true;
         control->SetBounds(r.x(), r.y(), r.width(), r.height());
@@ -403,7 +405,22 @@ void ControlPeer::applyTabOrder()
     for (int i = 0; i < win->ControlCount(); ++i)
         if (auto* c = dynamicAs<TWinControl>(win->Controls(i)); c && of(c)) order.emplace_back(c->value(props::TabOrder), of(c)->widget());
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    // Qt walks the whole focus chain for each pair it orders: only the pairs out of order
+    // are given to it (widgets made in the controls' order mostly are in order already),
+    // and no more of them than a budget of steps through the chain allows. Past it, among
+    // tens of thousands of controls, the rest keep the controls' order.
+    constexpr std::size_t ChainSteps = std::size_t{1} << 23;
+    std::size_t reorders = std::max<std::size_t>(64, ChainSteps / std::max<std::size_t>(1, order.size()));
+    const auto follows = [](const QWidget* first, const QWidget* second) {
+        const QWidget* next = first->nextInFocusChain();
+        while (next != first && first->isAncestorOf(next)) next = next->nextInFocusChain();
+        return next == second;
+    };
+    for (std::size_t i = 1; i < order.size() && reorders > 0; ++i)
+        if (!follows(order[i - 1].second, order[i].second)) {
+            QWidget::setTabOrder(order[i - 1].second, order[i].second);
+            --reorders;
+        }
 }
 
 bool ControlPeer::applyOwn(const TPropInfo& key)

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -76,16 +77,19 @@ QFont toQFont(const platform::TFont& font)
     QFont result;
     const QString family = fontFamilyFor(toQString(font.Name()));
     result.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    const int height = font.Height();
+    // A font taller than any screen shows no more than one of that height.
+    constexpr double MaxPixelSize = 16384;
+    const std::int64_t height = font.Height();
     if (height < 0) {
-        result.setPixelSize(-height);
+        result.setPixelSize(static_cast<int>(std::min<std::int64_t>(-height, MaxPixelSize)));
     } else if (height > 0) {
         // A positive height is the whole cell, internal leading included.
         QFont probe = result;
         probe.setPixelSize(100);
         const QFontMetricsF metrics(probe);
         const double cell = metrics.ascent() + metrics.descent();
-        result.setPixelSize(std::max(1, static_cast<int>(std::lround(height * 100.0 / (cell > 0 ? cell : 100.0)))));
+        const double size = static_cast<double>(height) * 100.0 / (cell > 0 ? cell : 100.0);
+        result.setPixelSize(static_cast<int>(std::lround(std::clamp(size, 1.0, MaxPixelSize))));
     }
     const std::uint32_t style = font.Style();
     result.setBold(style & (1u << platform::fsBold));

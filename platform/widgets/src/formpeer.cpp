@@ -53,9 +53,10 @@ private:
 };
 
 /// An icon file as a window icon: of each size the image with the deepest colour.
-QIcon windowIcon(std::string_view iconData)
+QIcon windowIcon(std::string_view iconData, PictureShare& share, const TComponent& form)
 {
-    const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, iconData);
+    const auto icon = pictures::decodeGraphicData(pictures::GraphicKind::Icon, iconData, share.renew(form));
+    share.took(pictures::pixelsOf(icon));
     QIcon windowIcon;
     std::vector<QSize> sizes;
     for (const auto& image : icon.icons) {
@@ -114,6 +115,8 @@ public:
     void moved()
     {
         if (m_syncing || !m_window->isVisible()) return;
+        // A window where the form's values put it, as far as a window goes, leaves them.
+        if (m_window->pos() == designedPosition()) return;
         m_syncing = true;
         m_form.SetBounds(m_window->x(), m_window->y(), m_form.Width(), m_form.Height());
         m_syncing = false;
@@ -147,21 +150,22 @@ public:
     }
 
     QMenuBar* menuBar() const { return m_menuBar; }
+    const std::shared_ptr<pictures::PixelBudget>& pictureBudget() const { return m_pictures; }
 
 protected:
     void applyBounds() override
     {
         if (m_syncing) return;
         const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-        const QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()) + menuHeight);
+        const QSize size = windowSize().grownBy(QMargins(0, menuHeight, 0, 0));
         const TFormBorderStyle style = m_form.BorderStyle();
         if (style == bsSingle || style == bsDialog || style == bsToolWindow) {
             m_window->setFixedSize(size);
         } else {
             const TSizeConstraints* c = m_form.Constraints();
-            m_window->setMinimumSize(c->MinWidth(), c->MinHeight() > 0 ? c->MinHeight() + menuHeight : 0);
-            m_window->setMaximumSize(c->MaxWidth() > 0 ? c->MaxWidth() : QWIDGETSIZE_MAX,
-                                     c->MaxHeight() > 0 ? c->MaxHeight() + menuHeight : QWIDGETSIZE_MAX);
+            m_window->setMinimumSize(windowSide(c->MinWidth()), c->MinHeight() > 0 ? windowSide(c->MinHeight()) + menuHeight : 0);
+            m_window->setMaximumSize(c->MaxWidth() > 0 ? windowSide(c->MaxWidth()) : QWIDGETSIZE_MAX,
+                                     c->MaxHeight() > 0 ? windowSide(c->MaxHeight()) + menuHeight : QWIDGETSIZE_MAX);
             m_window->resize(size);
         }
         if (m_window->layout()) m_window->layout()->activate();
@@ -203,7 +207,7 @@ protected:
         } else if (is(key, Icon)) {
             // Without an icon of its own the window shows the application's: Qt gives it
             // to a window that was never given one, and one that loses its own takes it.
-            if (const QIcon icon = windowIcon(m_form.Icon()->data()); !icon.isNull()) {
+            if (const QIcon icon = windowIcon(m_form.Icon()->data(), m_iconShare, m_form); !icon.isNull()) {
                 m_window->setWindowIcon(icon);
             } else if (m_window->testAttribute(Qt::WA_SetWindowIcon)) {
                 m_window->setWindowIcon(QApplication::windowIcon());
@@ -223,8 +227,9 @@ protected:
 private:
     void viewportResized()
     {
+        // A window of the form's size, as far as a window goes, leaves its values.
         const QSize viewport = m_scroll->viewport()->size();
-        if (!m_window->isVisible() || viewport == QSize(m_form.Width(), m_form.Height())) return updateClientSize();
+        if (!m_window->isVisible() || viewport == windowSize()) return updateClientSize();
         m_syncing = true;
         m_form.SetBounds(m_form.Left(), m_form.Top(), viewport.width(), viewport.height());
         m_syncing = false;
@@ -235,15 +240,22 @@ private:
     /// control, and the scroll bars show the rest.
     void updateClientSize()
     {
-        QSize size(std::max(0, m_form.Width()), std::max(0, m_form.Height()));
+        QSize size = windowSize();
         if (m_form.value(props::form::AutoScroll))
             for (int i = 0; i < m_form.ControlCount(); ++i) {
                 const TControl* c = m_form.Controls(i);
                 if (!c->Visible() || c->Align() != alNone) continue;
-                size = size.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+                const QRect bounds = limitedBounds(*c);
+                size = size.expandedTo(QSize(limitedSide(std::int64_t{bounds.x()} + bounds.width()),
+                                             limitedSide(std::int64_t{bounds.y()} + bounds.height())));
             }
         m_client->resize(size);
     }
+
+    /// The size of the form's client area as a window shows it.
+    QSize windowSize() const { return QSize(windowSide(m_form.Width()), windowSide(m_form.Height())); }
+    /// Where the form's values put the window, as far as a window goes.
+    QPoint designedPosition() const { return QPoint(limitedCoordinate(m_form.Left()), limitedCoordinate(m_form.Top())); }
 
     void applyFrame()
     {
@@ -277,7 +289,7 @@ private:
         case poDefault:
         case poDefaultPosOnly: break; // the window system chooses
         case poDesigned:
-        case poDefaultSizeOnly: m_window->move(m_form.Left(), m_form.Top()); break;
+        case poDefaultSizeOnly: m_window->move(designedPosition()); break;
         default:
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
@@ -293,6 +305,9 @@ private:
     Peered<QWidget>* m_client;
     QPointer<QMenuBar> m_menuBar;
     bool m_syncing = false;
+    // The pictures of the form's skin together.
+    std::shared_ptr<pictures::PixelBudget> m_pictures = std::make_shared<pictures::PixelBudget>();
+    PictureShare m_iconShare;
 };
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
@@ -354,6 +369,14 @@ QWidget* realizeForm(TCustomForm& form)
             if (auto* label = dynamicAs<TCustomLabel>(component); label && label->peer() && label->value(props::FocusControl))
                 label->peer()->propertyChanged(props::FocusControl);
         }
+        // Each new widget asks to be polished. Polished once the window shows, each tells
+        // its parent that its size may change, and Qt looks through every event still
+        // waiting for each of those: among tens of thousands of widgets that is most of
+        // the time. Polished while the window is hidden, they tell it nothing; but for
+        // the usual few hundred widgets polishing them apart from showing costs more than
+        // it saves.
+        constexpr int ManyComponents = 4096;
+        if (form.ComponentCount() > ManyComponents) QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     }
     return widgetOf(form);
 }
@@ -364,21 +387,54 @@ void showForm(TCustomForm& form)
     formPeer(form)->show();
 }
 
-QImage grabForm(TCustomForm& form)
+QImage grabForm(TCustomForm& form, QSize* windowSize)
 {
     QWidget* window = realizeForm(form);
+    // Showing the window makes its backing store: a window too large for a picture is
+    // refused before.
+    const auto fits = [&] {
+        const QSize size = window->size();
+        if (windowSize) *windowSize = size;
+        return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+               static_cast<std::int64_t>(size.width()) * size.height() <= MaxPicturePixels;
+    };
+    if (!fits()) return {};
     const bool shown = window->isVisible();
     if (!shown) {
         window->setAttribute(Qt::WA_DontShowOnScreen, true);
         window->show();
     }
     QCoreApplication::processEvents();
-    QImage image = window->grab().toImage();
+    QImage image;
+    if (fits()) image = window->grab().toImage();
     if (!shown) {
         window->hide();
         window->setAttribute(Qt::WA_DontShowOnScreen, false);
     }
     return image;
+}
+
+std::shared_ptr<pictures::PixelBudget> pictureBudgetOf(const TComponent& component)
+{
+    for (const TComponent* c = &component; c; c = c->Owner())
+        if (auto* form = dynamicAs<TCustomForm>(c))
+            if (FormPeer* peer = formPeer(*form)) return peer->pictureBudget();
+    // Pictures of components without a shown form share one budget.
+    static const auto unowned = std::make_shared<pictures::PixelBudget>();
+    return unowned;
+}
+
+PictureShare::~PictureShare()
+{
+    if (m_budget) m_budget->giveBack(m_held);
+}
+
+pictures::PixelBudget* PictureShare::renew(const TComponent& component)
+{
+    if (m_budget) m_budget->giveBack(m_held);
+    m_held = 0;
+    m_budget = pictureBudgetOf(component);
+    return m_budget.get();
 }
 
 QMenuBar* menuBarOf(const TCustomForm& form)

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <unordered_map>
+
 namespace widgets {
 
 using namespace platform;
@@ -27,7 +29,26 @@ public:
         return static_cast<ImageListPeer&>(*list.peer());
     }
 
-    const std::vector<QImage>& images()
+    /// The image at `index`, cut from the list's sheet once.
+    QImage image(int index)
+    {
+        const pictures::ImageList& list = decoded();
+        if (index < 0 || static_cast<std::size_t>(index) >= list.count) return {};
+        auto [at, made] = m_cut.try_emplace(index);
+        if (made) at->second = list.image(static_cast<std::size_t>(index));
+        return at->second;
+    }
+
+    void propertyChanged(const TPropInfo&) override
+    {
+        m_decoded = false;
+        m_decodedList = {};
+        m_cut.clear();
+        imageListChanged(m_list);
+    }
+
+private:
+    const pictures::ImageList& decoded()
     {
         if (!m_decoded) {
             pictures::ImageListOptions options;
@@ -35,32 +56,27 @@ public:
             options.masked = m_list.value(props::imagelist::Masked);
             const QColor background = toQColor(m_list.value(props::imagelist::BkColor), QApplication::palette());
             if (background.isValid()) options.background = background.rgb();
-            m_images = pictures::decodeImageList(m_list.bitmapData(), options).images;
+            m_decodedList = {};
+            m_decodedList = pictures::decodeImageList(m_list.bitmapData(), options, m_share.renew(m_list));
+            m_share.took(m_decodedList.pixels());
             m_decoded = true;
         }
-        return m_images;
+        return m_decodedList;
     }
 
-    void propertyChanged(const TPropInfo&) override
-    {
-        m_decoded = false;
-        m_images.clear();
-        imageListChanged(m_list);
-    }
-
-private:
     TCustomImageList& m_list;
     bool m_decoded = false;
-    std::vector<QImage> m_images;
+    pictures::ImageList m_decodedList;
+    // The images shown, each cut once; a list shows few of its images at a time.
+    std::unordered_map<int, QImage> m_cut;
+    PictureShare m_share;
 };
 
 } // namespace
 
 QImage imageListImage(TCustomImageList& list, int index)
 {
-    const std::vector<QImage>& images = ImageListPeer::of(list).images();
-    if (index < 0 || static_cast<std::size_t>(index) >= images.size()) return {};
-    return images[static_cast<std::size_t>(index)];
+    return ImageListPeer::of(list).image(index);
 }
 
 } // namespace widgets

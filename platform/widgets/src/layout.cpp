@@ -12,28 +12,30 @@ bool has(std::uint32_t anchors, TAnchorKind kind) { return (anchors & (1u << kin
 
 /// One axis of anchoring: the start and length that the anchors on the near and far side
 /// give, from the origin's start and length in a parent of `was` that is now `now`.
-std::pair<int, int> anchorAxis(int start, int length, int was, int now, bool nearSide, bool farSide)
+std::pair<int, int> anchorAxis(std::int64_t start, std::int64_t length, std::int64_t was, std::int64_t now, bool nearSide,
+                               bool farSide)
 {
-    if (nearSide && farSide) return {start, std::max(0, length + now - was)};
-    if (farSide) return {start + now - was, length};
-    if (nearSide || was <= 0) return {start, length};
+    if (nearSide && farSide) return {limitedCoordinate(start), limitedSide(length + now - was)};
+    if (farSide) return {limitedCoordinate(start + now - was), limitedSide(length)};
+    if (nearSide || was <= 0) return {limitedCoordinate(start), limitedSide(length)};
     // Neither side: the centre keeps its proportion of the parent.
-    const int centre = start + length / 2;
-    return {static_cast<int>(static_cast<long long>(centre) * now / was) - length / 2, length};
+    const std::int64_t centre = start + length / 2;
+    return {limitedCoordinate(centre * now / was - length / 2), limitedSide(length)};
 }
 
+// Wide enough for any sum of a few stored values.
 struct Area {
-    int left, top, right, bottom;
+    std::int64_t left, top, right, bottom;
 };
 
 /// The key that orders the controls of one alignment: nearest to its edge first.
-int alignKey(const TControl& c, TAlign align)
+std::int64_t alignKey(const TControl& c, TAlign align)
 {
     switch (align) {
     case alTop: return c.Top();
-    case alBottom: return -(c.Top() + c.Height());
+    case alBottom: return -(std::int64_t{c.Top()} + c.Height());
     case alLeft: return c.Left();
-    case alRight: return -(c.Left() + c.Width());
+    case alRight: return -(std::int64_t{c.Left()} + c.Width());
     default: return 0;
     }
 }
@@ -41,39 +43,40 @@ int alignKey(const TControl& c, TAlign align)
 /// Places one aligned control in the remaining area and takes its space out of it.
 QRect placeAligned(const TControl& c, TAlign align, Area& area)
 {
-    int ml = 0, mt = 0, mr = 0, mb = 0;
+    std::int64_t ml = 0, mt = 0, mr = 0, mb = 0;
     if (c.AlignWithMargins()) {
         const TMargins* m = c.Margins();
         ml = m->Left(), mt = m->Top(), mr = m->Right(), mb = m->Bottom();
     }
-    const int areaW = std::max(0, area.right - area.left - ml - mr);
-    const int areaH = std::max(0, area.bottom - area.top - mt - mb);
-    QSize size(c.Width(), c.Height());
+    const int areaW = limitedSide(area.right - area.left - ml - mr);
+    const int areaH = limitedSide(area.bottom - area.top - mt - mb);
+    QSize size(limitedSide(c.Width()), limitedSide(c.Height()));
     switch (align) {
     case alTop: case alBottom: size.setWidth(areaW); break;
     case alLeft: case alRight: size.setHeight(areaH); break;
     default: size = QSize(areaW, areaH); break;
     }
     size = constrainedSize(c, size);
+    const std::int64_t w = size.width(), h = size.height();
     QRect r;
     switch (align) {
     case alTop:
-        r = QRect(area.left + ml, area.top + mt, size.width(), size.height());
-        area.top = std::min(area.bottom, area.top + mt + size.height() + mb);
+        r = limitedRect(area.left + ml, area.top + mt, w, h);
+        area.top = std::min(area.bottom, area.top + mt + h + mb);
         break;
     case alBottom:
-        r = QRect(area.left + ml, area.bottom - mb - size.height(), size.width(), size.height());
-        area.bottom = std::max(area.top, area.bottom - mt - size.height() - mb);
+        r = limitedRect(area.left + ml, area.bottom - mb - h, w, h);
+        area.bottom = std::max(area.top, area.bottom - mt - h - mb);
         break;
     case alLeft:
-        r = QRect(area.left + ml, area.top + mt, size.width(), size.height());
-        area.left = std::min(area.right, area.left + ml + size.width() + mr);
+        r = limitedRect(area.left + ml, area.top + mt, w, h);
+        area.left = std::min(area.right, area.left + ml + w + mr);
         break;
     case alRight:
-        r = QRect(area.right - mr - size.width(), area.top + mt, size.width(), size.height());
-        area.right = std::max(area.left, area.right - ml - size.width() - mr);
+        r = limitedRect(area.right - mr - w, area.top + mt, w, h);
+        area.right = std::max(area.left, area.right - ml - w - mr);
         break;
-    default: r = QRect(area.left + ml, area.top + mt, size.width(), size.height()); break;
+    default: r = limitedRect(area.left + ml, area.top + mt, w, h); break;
     }
     return r;
 }
@@ -98,7 +101,7 @@ QSize constrainedSize(const TControl& control, QSize size)
     if (c->MaxHeight() > 0) h = std::min(h, c->MaxHeight());
     if (c->MinWidth() > 0) w = std::max(w, c->MinWidth());
     if (c->MinHeight() > 0) h = std::max(h, c->MinHeight());
-    return QSize(w, h);
+    return QSize(limitedSide(w), limitedSide(h));
 }
 
 std::vector<std::pair<TControl*, QRect>>
@@ -106,8 +109,9 @@ alignedBounds(const TWinControl& parent, QSize client, const std::function<Ancho
 {
     std::vector<std::pair<TControl*, QRect>> result;
     const TPadding* pad = parent.Padding();
-    Area area{pad->Left(), pad->Top(), std::max(pad->Left(), client.width() - pad->Right()),
-              std::max(pad->Top(), client.height() - pad->Bottom())};
+    const std::int64_t padLeft = pad->Left(), padTop = pad->Top();
+    Area area{padLeft, padTop, std::max(padLeft, client.width() - std::int64_t{pad->Right()}),
+              std::max(padTop, client.height() - std::int64_t{pad->Bottom()})};
     // Each control's alignment read once: the groups below go through them all in turn.
     std::vector<std::pair<TControl*, TAlign>> controls;
     controls.reserve(static_cast<std::size_t>(parent.ControlCount()));

@@ -7,11 +7,49 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace widgets {
+
+// The stored values of a skin may be anything an integer holds; the widgets take them
+// within what Qt and a screen can hold, and sums of them saturate instead of
+// overflowing. The components keep the values as stored.
+
+/// The widest and tallest window that is made: more than any screen shows.
+inline constexpr int MaxWindowSide = 16384;
+/// The farthest coordinate and the longest side of a widget inside a window: Qt's own
+/// limit of a widget's size.
+inline constexpr int MaxCoordinate = (1 << 24) - 1;
+
+/// The value within -MaxCoordinate..MaxCoordinate.
+constexpr int limitedCoordinate(std::int64_t value) noexcept
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, -MaxCoordinate, MaxCoordinate));
+}
+/// The value within 0..MaxCoordinate.
+constexpr int limitedSide(std::int64_t value) noexcept
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, MaxCoordinate));
+}
+/// The value within 0..MaxWindowSide.
+constexpr int windowSide(std::int64_t value) noexcept
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, MaxWindowSide));
+}
+/// A rectangle of these values, each limited as a widget takes it.
+inline QRect limitedRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) noexcept
+{
+    return QRect(limitedCoordinate(left), limitedCoordinate(top), limitedSide(width), limitedSide(height));
+}
+/// The control's bounds as its widget takes them.
+inline QRect limitedBounds(const platform::TControl& control)
+{
+    return limitedRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
 
 /// Where an anchored control was when its distances were taken, and the size of its
 /// parent's client area then.

@@ -88,7 +88,32 @@ QKeySequence toKeySequence(int shortCut)
 
 namespace {
 
-void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups);
+/// The state of a menu's actions: their radio groups, and whether those are to be made
+/// anew.
+struct MenuContents {
+    std::vector<QActionGroup*> groups;
+    bool regroup = true;
+
+    MenuContents() = default;
+    MenuContents(const MenuContents&) = delete;
+    MenuContents& operator=(const MenuContents&) = delete;
+    ~MenuContents()
+    {
+        for (QActionGroup* group : groups) delete group;
+    }
+};
+
+/// What shows a menu of items: an item with a sub-menu, a main menu's bar, a popup menu.
+class MenuHolder {
+public:
+    /// The radio groups are made anew when the menu is filled next.
+    void regroup() noexcept { m_contents.regroup = true; }
+
+protected:
+    MenuContents m_contents;
+};
+
+void fill(QWidget* menu, TMenuItem& parent, MenuContents& contents);
 
 /// The image list an item takes its image from: the SubMenuImages of the nearest item
 /// above it that names one, else the Images of its menu.
@@ -101,7 +126,7 @@ TCustomImageList* imagesOf(const TMenuItem& item)
 }
 
 /// A menu item's action, and its sub-menu while items hang below it.
-class MenuItemPeer : public ComponentPeer {
+class MenuItemPeer : public ComponentPeer, public MenuHolder {
 public:
     explicit MenuItemPeer(TMenuItem& item) : m_item(item), m_action(new QAction)
     {
@@ -129,9 +154,14 @@ public:
         if (is(key, RadioItem, GroupIndex)) {
             // The groups are the siblings' business: the holder refills its menu.
             if (TMenuItem* parent = m_item.Parent()) {
-                if (parent->peer()) parent->peer()->structureChanged();
+                const auto refill = [](ComponentPeer* holder) {
+                    if (!holder) return;
+                    if (auto* menu = dynamic_cast<MenuHolder*>(holder)) menu->regroup();
+                    holder->structureChanged();
+                };
+                refill(parent->peer());
                 TMenu* menu = m_item.GetParentMenu();
-                if (menu && menu->Items() == parent && menu->peer()) menu->peer()->structureChanged();
+                if (menu && menu->Items() == parent) refill(menu->peer());
             }
         } else if (is(key, Bitmap)) {
             readBitmap();
@@ -152,7 +182,7 @@ public:
             m_menu = new QMenu;
             m_action->setMenu(m_menu);
         }
-        fill(m_menu, m_item, m_groups);
+        fill(m_menu, m_item, m_contents);
     }
 
     /// Shows the image of the item again.
@@ -185,7 +215,9 @@ private:
     /// A menu item's bitmap is drawn transparent.
     void readBitmap()
     {
-        const auto bitmap = pictures::decodeGraphicData(pictures::GraphicKind::Bitmap, m_item.Bitmap()->data());
+        m_bitmap = {};
+        const auto bitmap = pictures::decodeGraphicData(pictures::GraphicKind::Bitmap, m_item.Bitmap()->data(), m_share.renew(m_item));
+        m_share.took(pictures::pixelsOf(bitmap));
         m_bitmap = bitmap.format == pictures::Format::Bitmap ? pictures::withBottomLeftTransparent(bitmap.image) : bitmap.image;
     }
 
@@ -227,59 +259,82 @@ private:
     TMenuItem& m_item;
     QPointer<QAction> m_action;
     QPointer<QMenu> m_menu;
-    std::vector<QActionGroup*> m_groups;
     QImage m_bitmap;
+    PictureShare m_share;
 };
 
-void fill(QWidget* menu, TMenuItem& parent, std::vector<QActionGroup*>& groups)
+bool goingAway(const TComponent& component)
 {
-    for (QAction* action : menu->actions()) {
-        action->setActionGroup(nullptr);
+    for (const TComponent* c = &component; c; c = c->Owner())
+        if (c->isDestroying()) return true;
+    return false;
+}
+
+void fill(QWidget* menu, TMenuItem& parent, MenuContents& contents)
+{
+    // A menu taken down item by item is not refilled for each: it goes too.
+    if (goingAway(parent)) return;
+    std::vector<QAction*> wanted;
+    wanted.reserve(static_cast<std::size_t>(parent.Count()));
+    for (int i = 0; i < parent.Count(); ++i) wanted.push_back(MenuItemPeer::of(*parent.Items(i))->action());
+    const QList<QAction*> shown = menu->actions();
+    // Items come and go one or a few at a time: only the actions between the part
+    // that stayed at the front and the part that stayed at the end change.
+    const auto shownCount = static_cast<std::size_t>(shown.size());
+    std::size_t front = 0;
+    while (front < shownCount && front < wanted.size() && shown[static_cast<qsizetype>(front)] == wanted[front]) ++front;
+    std::size_t back = 0;
+    while (back < shownCount - front && back < wanted.size() - front &&
+           shown[static_cast<qsizetype>(shownCount - 1 - back)] == wanted[wanted.size() - 1 - back])
+        ++back;
+    for (std::size_t i = front; i < shownCount - back; ++i) {
+        QAction* action = shown[static_cast<qsizetype>(i)];
+        if (action->actionGroup()) contents.regroup = true;
         menu->removeAction(action);
     }
-    for (QActionGroup* group : groups) delete group;
-    groups.clear();
+    QAction* before = back > 0 ? shown[static_cast<qsizetype>(shownCount - back)] : nullptr;
+    for (std::size_t i = front; i < wanted.size() - back; ++i) {
+        TMenuItem& item = *parent.Items(static_cast<int>(i));
+        // An item that moved here may take its image from another list.
+        MenuItemPeer::of(item)->updateIcon();
+        if (item.value(props::menu::RadioItem)) contents.regroup = true;
+        menu->insertAction(before, wanted[i]);
+    }
+    if (!contents.regroup) return;
+    contents.regroup = false;
+    for (QAction* action : wanted) action->setActionGroup(nullptr);
+    for (QActionGroup* group : contents.groups) delete group;
+    contents.groups.clear();
     // Radio items of one group index among the same siblings exclude each other.
     std::map<std::int64_t, QActionGroup*> byIndex;
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem& item = *parent.Items(i);
-        MenuItemPeer* peer = MenuItemPeer::of(item);
-        // An item that moved here may take its image from another list.
-        peer->updateIcon();
-        QAction* action = peer->action();
-        if (item.value(props::menu::RadioItem)) {
-            QActionGroup*& group = byIndex[item.value(props::menu::GroupIndex)];
-            if (!group) groups.push_back(group = new QActionGroup(nullptr));
-            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-            action->setActionGroup(group);
-        }
-        menu->addAction(action);
+        if (!item.value(props::menu::RadioItem)) continue;
+        QActionGroup*& group = byIndex[item.value(props::menu::GroupIndex)];
+        if (!group) contents.groups.push_back(group = new QActionGroup(nullptr));
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        wanted[static_cast<std::size_t>(i)]->setActionGroup(group);
     }
 }
 
 /// A main menu's bar or a popup menu's menu, refilled when the root's items change.
-class MenuPeer : public ComponentPeer {
+class MenuPeer : public ComponentPeer, public MenuHolder {
 public:
     MenuPeer(TMenu& menu, QWidget* widget) : m_menu(menu), m_widget(widget) { structureChanged(); }
-    ~MenuPeer() override
-    {
-        for (QActionGroup* group : m_groups) delete group;
-        delete m_widget.data();
-    }
+    ~MenuPeer() override { delete m_widget.data(); }
     void propertyChanged(const TPropInfo& key) override
     {
         if (is(key, props::Images)) MenuItemPeer::updateIcons(*m_menu.Items());
     }
     void structureChanged() override
     {
-        if (m_widget) fill(m_widget, *m_menu.Items(), m_groups);
+        if (m_widget) fill(m_widget, *m_menu.Items(), m_contents);
     }
     QWidget* widget() const { return m_widget; }
 
 private:
     TMenu& m_menu;
     QPointer<QWidget> m_widget;
-    std::vector<QActionGroup*> m_groups;
 };
 
 } // namespace

@@ -27,6 +27,9 @@ class TMainMenu;
 namespace lenient {
 class TPlaceholder;
 }
+namespace pictures {
+class PixelBudget;
+}
 
 namespace widgets {
 
@@ -47,7 +50,7 @@ public:
     /// The widget in which the control's own controls are shown.
     virtual QWidget* clientWidget() const { return m_widget; }
     /// The size of that client area.
-    virtual QSize clientSize() const { return QSize(m_control.Width(), m_control.Height()); }
+    virtual QSize clientSize() const { return limitedBounds(m_control).size(); }
 
     /// Puts the widget into its parent's client widget and gives it every value; makes
     /// the peers of the controls inside.
@@ -170,6 +173,28 @@ void setShownPalette(QWidget* widget, const QPalette& palette);
 
 /// Sets the colour of a role for an enabled widget; a disabled one keeps the style's.
 void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
+
+/// The budget of decoded pixels that the pictures of a component's skin share: its
+/// form's.
+std::shared_ptr<pictures::PixelBudget> pictureBudgetOf(const platform::TComponent& component);
+
+/// The pixels that the picture a peer shows took from its skin's budget, given back when
+/// the peer decodes another or goes.
+class PictureShare {
+public:
+    PictureShare() = default;
+    ~PictureShare();
+    PictureShare(const PictureShare&) = delete;
+    PictureShare& operator=(const PictureShare&) = delete;
+    /// The budget for the component's next picture, what the last one took given back.
+    pictures::PixelBudget* renew(const platform::TComponent& component);
+    /// What the new picture took.
+    void took(std::int64_t pixels) noexcept { m_held = pixels; }
+
+private:
+    std::shared_ptr<pictures::PixelBudget> m_budget;
+    std::int64_t m_held = 0;
+};
 
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);

@@ -218,10 +218,11 @@ private:
         if (!m_control.AutoSize() || m_control.Align() != alNone || !m_widget) return;
         const bool wrap = m_control.value(props::WordWrap);
         const QSize size = textSize(wrap, m_control.Width());
-        int left = m_control.Left();
+        std::int64_t left = m_control.Left();
         // A right-justified label keeps its right edge.
-        if (m_control.value(props::Alignment) == taRightJustify) left += m_control.Width() - size.width();
-        m_control.SetBounds(left, m_control.Top(), size.width(), size.height());
+        if (m_control.value(props::Alignment) == taRightJustify) left += std::int64_t{m_control.Width()} - size.width();
+        m_control.SetBounds(static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX)), m_control.Top(),
+                            size.width(), size.height());
     }
 
     /// The size of the label's text in its font: one line per line of the text, as wide
@@ -304,7 +305,7 @@ private:
         const int page = m_control.value(PageSize);
         const int min = m_control.value(Min);
         const int max = m_control.value(Max);
-        m_bar->setRange(min, page > 0 ? std::max(min, max - page + 1) : max);
+        m_bar->setRange(min, page > 0 ? static_cast<int>(std::max<std::int64_t>(min, std::int64_t{max} - page + 1)) : max);
         m_bar->setSingleStep(m_control.value(SmallChange));
         m_bar->setPageStep(page > 0 ? page : m_control.value(LargeChange));
         m_bar->setValue(m_control.value(Position));
@@ -366,7 +367,9 @@ protected:
         using namespace props::image;
         auto& image = static_cast<TImage&>(m_control);
         if (is(key, Picture)) {
-            m_decoded = pictures::decodeGraphic(image.Picture()->graphicData());
+            m_decoded = {};
+            m_decoded = pictures::decodeGraphic(image.Picture()->graphicData(), m_share.renew(m_control));
+            m_share.took(pictures::pixelsOf(m_decoded));
             applyTransparent();
             autoSize();
         } else if (is(key, Transparent)) {
@@ -409,6 +412,7 @@ private:
 
     ImageWidget* m_image;
     pictures::Picture m_decoded;
+    PictureShare m_share;
 };
 
 } // namespace

@@ -21,6 +21,26 @@ namespace pictures {
 /// is allocated.
 inline constexpr int MaxImageSide = 16384;
 inline constexpr std::int64_t MaxImagePixels = std::int64_t{1} << 25;
+/// Most decoded pixels that the pictures of one skin hold together (256 MB as ARGB32).
+inline constexpr std::int64_t MaxSkinPixels = std::int64_t{1} << 26;
+/// What each image of an image list counts against a budget at the least, however
+/// small: an image costs more than its pixels.
+inline constexpr std::int64_t MinListImagePixels = 256;
+
+/// A budget of decoded pixels that several pictures share (those of one skin). A
+/// picture decoded with it takes its pixels from it; one that would take more than is
+/// left is not decoded, and says so (overBudget). What a picture took is given back
+/// when it is let go.
+class PixelBudget {
+public:
+    explicit PixelBudget(std::int64_t pixels = MaxSkinPixels) noexcept : m_left(pixels) {}
+    std::int64_t left() const noexcept { return m_left; }
+    void take(std::int64_t pixels) noexcept { m_left -= pixels; }
+    void giveBack(std::int64_t pixels) noexcept { m_left += pixels; }
+
+private:
+    std::int64_t m_left;
+};
 
 /// What the bytes of a graphic turned out to be.
 enum class Format {
@@ -48,6 +68,7 @@ struct IconImage {
 struct Picture {
     std::string className;        ///< the graphic class a picture's Data names (ANSI bytes); empty otherwise
     Format format = Format::None;
+    bool overBudget = false;      ///< not decoded: it would take more pixels than the budget had left
     QImage image;                 ///< ARGB32; for an icon, its image for the standard size 32 by 32
     std::vector<IconImage> icons; ///< for an icon: each of its images, in file order
 };
@@ -56,7 +77,7 @@ struct Picture {
 /// class's own bytes. The class's bytes are recognised by their content, not by the
 /// name: a BMP (behind the bitmap's 4-byte length), an ICO, PNG, JPEG or GIF, each
 /// with or without a 4-byte length in front.
-Picture decodePictureData(std::string_view bytes);
+Picture decodePictureData(std::string_view bytes, PixelBudget* budget = nullptr);
 
 /// True when the bytes start like a picture's Data: a length byte and that many
 /// characters of a class name.
@@ -70,10 +91,14 @@ enum class GraphicKind {
 
 /// The Data of a bitmap or an icon. Bytes of another kind are recognised by their
 /// content as decodeGraphic does.
-Picture decodeGraphicData(GraphicKind kind, std::string_view bytes);
+Picture decodeGraphicData(GraphicKind kind, std::string_view bytes, PixelBudget* budget = nullptr);
 
 /// Any graphic's bytes, recognised by their content (see decodePictureData).
-Picture decodeGraphic(std::string_view bytes);
+Picture decodeGraphic(std::string_view bytes, PixelBudget* budget = nullptr);
+
+/// The decoded pixels that a picture holds: those of its image, or of all its icon
+/// images.
+std::int64_t pixelsOf(const Picture& picture) noexcept;
 
 /// A whole BMP file: bit depths 1, 2, 4, 8, 16, 24 and 32, RLE4 and RLE8, top-down and
 /// bottom-up rows, the 12-byte core header and the 40- to 124-byte headers with their
@@ -100,19 +125,28 @@ struct ImageListOptions {
     std::optional<QRgb> background;   ///< BkColor: fills the masked-out pixels; none: the stream's own, if any
 };
 
-/// The images of an image list.
+/// The images of an image list: one sheet with the images in a grid, each cut from it
+/// when asked for.
 struct ImageList {
     bool recognised = false;    ///< the bytes were an image-list stream (perhaps damaged)
+    bool overBudget = false;    ///< not decoded: it would take more pixels than the budget had left
     QSize imageSize;            ///< the size of each image
-    std::vector<QImage> images; ///< ARGB32, the mask applied as alpha
+    std::size_t count = 0;      ///< the number of images; 0 when damaged
+    QImage sheet;               ///< ARGB32, the mask applied as alpha; the images left to right, top to bottom
+
+    /// The image at `index` (below count); a new image each time.
+    QImage image(std::size_t index) const;
+    /// What the list counts against a budget: its images' pixels, each at least
+    /// MinListImagePixels.
+    std::int64_t pixels() const noexcept;
 };
 
 /// The Bitmap value of an image list: the system's stream (an "IL" header, the image
 /// bitmap as a BMP file with the images in a grid, for a masked list the mask bitmap
 /// after it), and the two older layouts that real skins hold ("IMGL" with its own header;
 /// a 4-byte bitmap length and a 4-byte image count, with the image size from the
-/// options). A count beyond the bitmap's grid gives the images the grid holds; a damaged
-/// mask leaves the images opaque; a damaged bitmap gives none.
-ImageList decodeImageList(std::string_view bytes, const ImageListOptions& options = {});
+/// options). A count beyond the bitmap's grid, or a damaged bitmap, gives no images; a
+/// damaged mask leaves the images opaque.
+ImageList decodeImageList(std::string_view bytes, const ImageListOptions& options = {}, PixelBudget* budget = nullptr);
 
 } // namespace pictures

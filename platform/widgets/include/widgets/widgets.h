@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <cstdint>
+
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -28,9 +30,16 @@ QWidget* realizeForm(platform::TCustomForm& form);
 /// its WindowState.
 void showForm(platform::TCustomForm& form);
 
+/// The largest picture that grabForm makes: at most this many pixels a side, and
+/// (256 MB as ARGB32) at most this many pixels.
+inline constexpr int MaxPictureSide = 16384;
+inline constexpr std::int64_t MaxPicturePixels = std::int64_t{1} << 26;
+
 /// A picture of the form's window (its menu bar and client area) as it would be shown,
-/// made without showing it on a screen.
-QImage grabForm(platform::TCustomForm& form);
+/// made without showing it on a screen. Null when the window is larger than the
+/// largest picture (nothing is allocated for it then); `windowSize`, if given, is set to
+/// the window's size.
+QImage grabForm(platform::TCustomForm& form, QSize* windowSize = nullptr);
 
 /// The widget that shows the control; null before its form was realized.
 QWidget* widgetOf(const platform::TControl& control);
