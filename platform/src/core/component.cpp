@@ -73,6 +73,19 @@ void TComponent::SetName(const String& NewName)
             if (taken) throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
         }
     }
+    rename(NewName);
+}
+
+void TComponent::SetFreeName(const String& NewName)
+{
+    if (NewName == m_name) return;
+    if (!NewName.empty() && !IsValidIdent(NewName))
+        throw EComponentError(formfile::formatMessage(msg::InvalidName, {toUtf8(NewName)}));
+    rename(NewName);
+}
+
+void TComponent::rename(const String& NewName)
+{
     if (m_owner) m_owner->unfileName(this);
     m_name = NewName;
     if (m_owner) m_owner->fileName(this);

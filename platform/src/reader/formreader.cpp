@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -165,7 +168,19 @@ struct TFormReader::Impl {
     std::vector<PendingReference> references;
     bool placeTaken = false;
 
+    /// The registered classes that records named, by the bytes of their names: a skin
+    /// names the same few classes over and over.
+    std::unordered_map<std::string, const ClassInfo*> classes;
+
     Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p) {}
+
+    const ClassInfo* classNamed(const std::string& className)
+    {
+        if (const auto it = classes.find(className); it != classes.end()) return it->second;
+        const ClassInfo* cls = GetClass(fromUtf8(className));
+        if (cls) classes.emplace(className, cls);
+        return cls;
+    }
 
     /// Notes where a failure happened, once: the innermost place wins.
     void notePlace(std::size_t offset, std::string_view propertyPath)
@@ -242,7 +257,7 @@ struct TFormReader::Impl {
             const std::string className = in.ReadStr();
             place.objectPath.back() = in.ReadStr();
             const String name = fromUtf8(place.objectPath.back());
-            const ClassInfo* cls = GetClass(fromUtf8(className));
+            const ClassInfo* cls = classNamed(className);
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
                 made = policy.classNotFound(pathText(), *root, className);
                 standIn = true;
@@ -258,7 +273,9 @@ struct TFormReader::Impl {
                 component->setLoading();
                 if (prefix.has(formfile::ffInline)) component->setInline();
                 component->SetParentComponent(&parent);
-                component->SetName(root->FindComponent(name) ? policy.nameTaken(pathText(), *root, name) : name);
+                // Made with the root as its owner: a name that the root does not hold yet is free.
+                if (root->FindComponent(name)) component->SetName(policy.nameTaken(pathText(), *root, name));
+                else component->SetFreeName(name);
                 if (prefix.has(formfile::ffChildPos)) parent.SetChildOrder(component, prefix.childPos);
             }
         } catch (...) {

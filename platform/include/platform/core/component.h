@@ -101,6 +101,10 @@ public:
     /// one that another component of the same owner bears (ASCII letters folded) with
     /// EComponentError "A component named %s already exists".
     virtual void SetName(const String& NewName);
+    /// SetName for a component whose owner the caller has just found to hold no other
+    /// component of that name (the form reader, naming what it made): the name is
+    /// checked, but not looked for among the owner's components again.
+    void SetFreeName(const String& NewName);
 
     int ComponentCount() const noexcept { return static_cast<int>(m_components.size()); }
     /// The owned component at Index (0 is the one inserted first); EListError "List
@@ -184,6 +188,7 @@ private:
     void insert(TComponent* AComponent);
     void remove(TComponent* AComponent);
     void addListener(TComponent* AComponent);
+    void rename(const String& NewName);
     void fileName(TComponent* AComponent);
     void unfileName(TComponent* AComponent);
 
