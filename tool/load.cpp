@@ -17,6 +17,7 @@
 
 #include <iostream>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -141,9 +142,17 @@ void printOwnValues(const TComponent& component)
 
 void printComponent(const TComponent& component, const TComponent& root, bool props)
 {
-    const TComponent* parent = component.GetParentComponent();
-    std::cout << toUtf8(component.Name()) << '\t' << toUtf8(component.ClassName()) << '\t'
-              << (parent ? toUtf8(parent->Name()) : std::string()) << '\n';
+    // A skin names a few classes over and over: each class's name is converted once.
+    static std::unordered_map<const ClassInfo*, std::string> classNames;
+    auto [name, made] = classNames.try_emplace(&component.ClassType());
+    if (made) name->second = toUtf8(component.ClassName());
+    std::string line = toUtf8(component.Name());
+    line += '\t';
+    line += name->second;
+    line += '\t';
+    if (const TComponent* parent = component.GetParentComponent()) line += toUtf8(parent->Name());
+    line += '\n';
+    std::cout << line;
     if (!props) return;
     printProperties(component, root, {}, 0);
     printOwnValues(component);

@@ -2,12 +2,11 @@
 
 #include "commands.h"
 #include "io.h"
+#include "memory.h"
 #include "qtmessages.h"
 #include "suggest.h"
 
 #include "formfile/exception.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -257,14 +256,7 @@ int runCommand(const tool::Command& c, const tool::Args& args)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    // A skin is read into memory, rendered as text, and loaded, each making and dropping
-    // blocks of up to the file's size and more: kept by the allocator for the next step
-    // instead of going back to the system and being faulted in afresh (a folder of skins
-    // checks in about three quarters of the time, a skin of 100,000 controls loads with a
-    // third fewer page faults).
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
+    tool::prepareMemory();
     // Standard error carries the tool's own lines (a preview's "lenient:" ones above all).
     tool::dropQtStartUpWarnings();
     if (argc < 2) {
