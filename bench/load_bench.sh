@@ -14,7 +14,7 @@ set -euo pipefail
 build=${1:-build}
 controls=${2:-100000}
 runs=${3:-11}
-tool="$build/tarnwick-tool"
+tool="${TOOL:-$build/tarnwick-tool}"
 [[ -x $tool ]] || { echo "load_bench.sh: $tool is missing; build the project first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

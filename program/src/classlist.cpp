@@ -9,8 +9,10 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
 
 namespace OmbrelU {
 
@@ -42,14 +44,62 @@ String normalisedClassName(String name)
 
 /// Adds the class name of each line of Text that mentions "object" in any ASCII case:
 /// the text after the line's first colon, trimmed, turned into a String by `decode`.
+template <class Char>
+std::uint32_t codeOf(Char c)
+{
+    return static_cast<std::make_unsigned_t<Char>>(c);
+}
+
+/// Where the first "object" (its letters in any case) stands in text at or after
+/// `from`; npos where there is none.
+template <class Char>
+std::size_t findObjectWord(std::basic_string_view<Char> text, std::size_t from)
+{
+    static constexpr std::string_view word = "object";
+    // A letter's code with 0x20 set is its lower-case letter, and only for the letter.
+    for (std::size_t i = from; i + word.size() <= text.size(); ++i) {
+        if ((codeOf(text[i]) | 0x20) != std::uint32_t{'o'}) continue;
+        std::size_t k = 1;
+        while (k < word.size() && (codeOf(text[i + k]) | 0x20) == static_cast<std::uint32_t>(word[k])) ++k;
+        if (k == word.size()) return i;
+    }
+    return std::basic_string_view<Char>::npos;
+}
+
+/// Calls fn with each line, as ForEachLine splits the text, that mentions the word
+/// object: the text is searched for the word, and only the lines around it are cut out.
+template <class Char, class Fn>
+void forEachLineMentioningObject(std::basic_string_view<Char> text, Fn fn)
+{
+    text = text.substr(0, std::min(text.find(Char('\0')), text.size()));
+    static constexpr Char breaks[] = {Char('\r'), Char('\n')};
+    const std::basic_string_view<Char> lineBreaks(breaks, 2);
+    for (std::size_t from = 0;;) {
+        const std::size_t hit = findObjectWord(text, from);
+        if (hit == std::basic_string_view<Char>::npos) return;
+        const std::size_t before = text.find_last_of(lineBreaks, hit);
+        const std::size_t start = before == std::basic_string_view<Char>::npos ? 0 : before + 1;
+        const std::size_t end = std::min(text.find_first_of(lineBreaks, hit), text.size());
+        fn(text.substr(start, end - start));
+        if (end >= text.size()) return;
+        from = end + 1;
+    }
+}
+
 template <class Char, class Decode>
 void addClassNames(std::basic_string_view<Char> Text, TStringList& ClassList, Decode decode)
 {
-    ForEachLine(Text, [&](std::basic_string_view<Char> line) {
-        if (!containsUpper(line, u"OBJECT")) return;
+    // A skin names the same few classes on thousands of lines. A name whose text after
+    // the colon was met before is the same entry again, which the duplicates removal
+    // drops: it is passed over here, so that the list to sort holds each text once,
+    // in the order of first mention.
+    std::unordered_set<std::basic_string_view<Char>> seen;
+    forEachLineMentioningObject(Text, [&](std::basic_string_view<Char> line) {
         const std::size_t colon = line.find(Char(':'));
         if (colon == std::basic_string_view<Char>::npos) return;
-        ClassList.Add(normalisedClassName(Trim(decode(line.substr(colon + 1)))));
+        const std::basic_string_view<Char> after = line.substr(colon + 1);
+        if (!seen.insert(after).second) return;
+        ClassList.Add(normalisedClassName(Trim(decode(after))));
     });
 }
 
