@@ -10,12 +10,15 @@
 
 #include "formfile/reader.h"
 
+#include "listener.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace platform;
+using testsupport::Listener;
 
 namespace {
 
@@ -31,16 +34,6 @@ struct Row {
 };
 
 const TPropInfo* find(const ClassInfo& cls, std::string_view name) { return cls.findProperty(name); }
-
-// A peer that writes down the property changes it hears of.
-class Listener : public ComponentPeer {
-public:
-    explicit Listener(std::vector<std::string>& log) : m_log(log) {}
-    void propertyChanged(const TPropInfo& key) override { m_log.emplace_back(key.Name); }
-
-private:
-    std::vector<std::string>& m_log;
-};
 
 // Value bytes written by hand.
 std::string raw(std::initializer_list<int> bytes)
@@ -228,7 +221,8 @@ TEST(SubObjects, MadeOnceKeptByTheComponentAndAssignedNotReplaced)
     EXPECT_EQ(font->GetOwner(), button);
     font->setValue(props::font::Name, String(u"Arial"));
     button->Margins()->setValue(props::margins::Left, 7);
-    EXPECT_EQ(log, (std::vector<std::string>{"Font", "Margins"}));
+    // An own font value also clears ParentFont.
+    EXPECT_EQ(log, (std::vector<std::string>{"ParentFont", "Font", "Margins"}));
 
     // A value given to the property is assigned to the sub-object it holds.
     form.Font()->setValue(props::font::Style, 1u << fsBold);

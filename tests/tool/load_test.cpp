@@ -103,6 +103,7 @@ TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
     const std::string hint(70, 'h');
     write(file("form.bin"), testsupport::skinFromText("object Form1: TForm\n"
                                                       "  Caption = 'It''s'\n"
+                                                      "  Font.Name = 'Arial'\n"
                                                       "  object Label1: TLabel\n"
                                                       "    Caption = #1055#1086'-'#1089#1090\n"
                                                       "    Hint = '" + hint + "'\n"
@@ -117,11 +118,14 @@ TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
     ASSERT_EQ(run("load --props " + quoted("form.bin") + " >" + quoted("out.txt")), 0);
     const auto properties = propertiesOf(testsupport::readFile(file("out.txt")));
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"Form1", {"Caption = 'It'#39's'"}},
+        {"Form1", {"Caption = 'It'#39's'", "Font.Name = 'Arial'"}},
         {"Label1",
          {"Caption = #1055#1086'-'#1089#1090", "Hint = \n  '" + hint.substr(0, 64) + "' +\n  '" + hint.substr(64) + "'",
-          "Color = clRed", "Font.Style = [fsBold, fsItalic]", "FocusControl = Edit1"}},
-        {"Edit1", {"PasswordChar = '*'"}},
+          "Color = clRed", "Font.Style = [fsBold, fsItalic]", "FocusControl = Edit1",
+          // The rest of the font is the form's, taken before the label's own values.
+          "Font.Name = 'Arial'", "ParentFont = False"}},
+        // A control that takes the form's font has it, as its window shows it.
+        {"Edit1", {"PasswordChar = '*'", "Font.Name = 'Arial'"}},
     };
     for (const auto& [component, lines] : expected)
         for (const std::string& line : lines) EXPECT_EQ(properties.at(component).count(line), 1u) << component << ": " << line;

@@ -45,4 +45,6 @@ void TPlaceholder::Loaded()
     setValue(props::Visible, false);
 }
 
+bool TPlaceholder::carriesUnpublished(const TPropInfo& key) const { return &key == &props::Font; }
+
 } // namespace lenient

@@ -8,6 +8,10 @@
 #include "formfile/reader.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -100,7 +104,43 @@ inline constexpr TPropInfo TouchManagerProperties[] = {
     ordProp("TabletOptions", types::TabletOptions, bit(toPressAndHold) | bit(toPenTapFeedback)),
 };
 
+// The values that a control takes from its parent while its flag is set.
+struct ParentValue {
+    const TPropInfo* value;
+    const TPropInfo* flag;
+};
+inline constexpr ParentValue ParentValues[] = {
+    {&props::Font, &props::ParentFont},
+    {&props::Color, &props::ParentColor},
+    {&props::ShowHint, &props::ParentShowHint},
+    {&props::BiDiMode, &props::ParentBiDiMode},
+    {&props::Ctl3D, &props::ParentCtl3D},
+    {&props::DoubleBuffered, &props::ParentDoubleBuffered},
+};
+constexpr std::size_t FontValue = 0;
+constexpr std::size_t ParentValueCount = std::size(ParentValues);
+
+/// The value of ParentValues that `key` is, or whose flag it is; ParentValueCount for
+/// any other key.
+std::size_t parentValueOf(const TPropInfo& key, bool& isFlag)
+{
+    for (std::size_t i = 0; i < ParentValueCount; ++i)
+        if (&key == ParentValues[i].value || &key == ParentValues[i].flag) {
+            isFlag = &key == ParentValues[i].flag;
+            return i;
+        }
+    return ParentValueCount;
+}
+
 } // namespace
+
+/// A class's rows of the values of ParentValues and their flags: null where the class
+/// does not publish the value (it neither takes it nor hands it on), and for a flag
+/// where it does not take the value.
+struct TControl::ParentRows {
+    std::array<const TPropInfo*, ParentValueCount> value{};
+    std::array<const TPropInfo*, ParentValueCount> flag{};
+};
 
 PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl)
 PLATFORM_CLASS_RECORD(TWinControl, module::Controls)
@@ -137,9 +177,125 @@ void TControl::SetParent(TWinControl* AParent)
     m_parent = AParent;
     if (m_parent) {
         m_parent->m_controls.push_back(this);
+        for (std::size_t value = 0; value < ParentValueCount; ++value)
+            if (follows(value)) takeFromParent(value);
         if (m_parent->peer()) m_parent->peer()->structureChanged();
     }
     if (peer()) peer()->structureChanged();
+}
+
+const TControl::ParentRows& TControl::parentRows() const
+{
+    if (m_parentRows) return *m_parentRows;
+    // Made once for each class and shared by its controls; the last classes met are at
+    // hand without the lock, as a skin makes controls of a few classes by the thousand.
+    const ClassInfo& cls = ClassType();
+    thread_local std::array<std::pair<const ClassInfo*, const ParentRows*>, 8> recent{};
+    thread_local std::size_t next = 0;
+    for (const auto& [known, rows] : recent)
+        if (known == &cls) return *(m_parentRows = rows);
+    static std::mutex lock;
+    static std::unordered_map<const ClassInfo*, std::unique_ptr<ParentRows>> made;
+    std::lock_guard guard(lock);
+    auto& rows = made[&cls];
+    if (!rows) {
+        rows = std::make_unique<ParentRows>();
+        for (std::size_t i = 0; i < ParentValueCount; ++i) {
+            const auto [value, flag] = ParentValues[i];
+            if (carriesUnpublished(*value)) {
+                rows->value[i] = value;
+                rows->flag[i] = flag;
+                continue;
+            }
+            rows->value[i] = cls.findRow(*value);
+            if (rows->value[i]) rows->flag[i] = cls.findRow(*flag);
+        }
+    }
+    recent[next] = {&cls, rows.get()};
+    next = (next + 1) % recent.size();
+    return *(m_parentRows = rows.get());
+}
+
+const TFont& TControl::fontValues() const
+{
+    if (const TFont* font = m_font.made()) return *font;
+    static const TFont fresh;
+    return fresh;
+}
+
+bool TControl::carriesUnpublished(const TPropInfo&) const { return false; }
+
+bool TControl::flagSet(const TPropInfo& flag) const
+{
+    const PropValue* held = kept(flag.key());
+    return held ? fromPropValue<bool>(*held) : flag.OrdDefault != 0;
+}
+
+bool TControl::follows(std::size_t value) const
+{
+    if (!m_parent) return false;
+    const TPropInfo* flag = parentRows().flag[value];
+    return flag && m_parent->parentRows().value[value] && flagSet(*flag);
+}
+
+bool TControl::followsParent(const TPropInfo& key) const
+{
+    bool isFlag = false;
+    const std::size_t value = parentValueOf(key, isFlag);
+    return value < ParentValueCount && !isFlag && follows(value);
+}
+
+void TControl::takeFromParent(std::size_t value)
+{
+    // The flag stays set while the value changes.
+    struct Taking {
+        bool& taking;
+        explicit Taking(bool& flag) : taking(flag) { taking = true; }
+        ~Taking() { taking = false; }
+    } taking(m_taking);
+    if (value == FontValue) {
+        // A font is copied only where it is not a new font's on both sides.
+        const TFont* source = m_parent->m_font.made();
+        if (source && source->isDefault()) source = nullptr;
+        if (source || m_font.made()) Font()->takeValues(source);
+        return;
+    }
+    const TPropInfo& mine = *parentRows().value[value];
+    const TPropInfo& theirs = *m_parent->parentRows().value[value];
+    // Both at their rows' initial values, and those the same: nothing to take (a new
+    // control in a form that keeps the usual values, as most do).
+    if (!mine.Get && !theirs.Get && !kept(mine.key()) && !m_parent->kept(theirs.key()) && mine.PropType->isOrdinal()
+        && mine.OrdDefault == theirs.OrdDefault)
+        return;
+    SetPropValue(mine, m_parent->GetPropValue(theirs));
+}
+
+void TControl::handOn(std::size_t value)
+{
+    auto* win = dynamicAs<TWinControl>(this);
+    if (!win || win->m_controls.empty() || !parentRows().value[value]) return;
+    for (TControl* control : win->m_controls)
+        if (control->follows(value)) control->takeFromParent(value);
+}
+
+void TControl::PropertyChanged(const TPropInfo& key)
+{
+    bool isFlag = false;
+    const std::size_t value = parentValueOf(key, isFlag);
+    if (value == ParentValueCount) {
+        TComponent::PropertyChanged(key);
+        return;
+    }
+    if (isFlag) {
+        if (follows(value)) takeFromParent(value);
+        TComponent::PropertyChanged(key);
+        return;
+    }
+    // A value of the control's own no longer comes from the parent.
+    if (const TPropInfo* flag = parentRows().flag[value]; flag && !m_taking && flagSet(*flag))
+        SetPropValue(*flag, std::int64_t{0});
+    TComponent::PropertyChanged(key);
+    handOn(value);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

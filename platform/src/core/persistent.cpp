@@ -80,6 +80,18 @@ bool TPersistent::keep(const TPropInfo& key, PropValue&& value, const PropValue&
     return true;
 }
 
+bool TPersistent::takeKeptValues(const TPersistent* source)
+{
+    if (!source) {
+        if (m_values.empty()) return false;
+        m_values.clear();
+        return true;
+    }
+    if (m_values == source->m_values) return false;
+    m_values = source->m_values;
+    return true;
+}
+
 PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
 {
     if (prop.Get) return prop.Get(*this, prop);

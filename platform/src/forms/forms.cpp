@@ -165,6 +165,7 @@ bool TCustomForm::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 void TCustomForm::BeforeDestruction()
 {
     Screen()->RemoveForm(this);
+    Application()->FormDestroyed(this);
     TScrollingWinControl::BeforeDestruction();
 }
 

@@ -124,7 +124,7 @@ void ControlPeer::attach()
     applyFont();
     m_widget->setEnabled(m_control.Enabled()); // before the palette, which depends on it
     applyPaletteTree();
-    applyHintTree();
+    applyHint();
     applyCursor();
     applyText();
     applyOwn(props::TabStop);
@@ -164,12 +164,13 @@ void ControlPeer::propertyChanged(const TPropInfo& key)
     } else if (is(key, props::Caption, props::Text)) {
         applyText();
     } else if (is(key, props::Font, props::ParentFont)) {
-        applyFontTree();
-        applyPaletteTree(); // the font colour is the text colour
+        // The controls that take the font hear of it themselves.
+        applyFont();
+        applyOwnPalette(); // the font colour is the text colour
     } else if (is(key, props::Color, props::ParentColor)) {
-        applyPaletteTree();
+        applyPaletteTree(); // the controls inside fill their backgrounds or not by this one
     } else if (is(key, props::Hint, props::ShowHint, props::ParentShowHint)) {
-        applyHintTree();
+        applyHint();
     } else if (is(key, props::Cursor)) {
         applyCursor();
     } else if (is(key, props::TabOrder, props::TabStop)) {
@@ -195,9 +196,9 @@ void ControlPeer::structureChanged()
             m_widget->setParent(home);
             applyBounds();
             takeAnchorOrigin();
-            applyFontTree();
+            applyFont();
             applyPaletteTree();
-            applyHintTree();
+            applyHint();
             m_widget->setVisible(m_control.Visible());
             parent->structureChanged();
         } else {
@@ -278,17 +279,23 @@ void ControlPeer::parentRealign()
 
 QColor ControlPeer::backgroundColor() const
 {
-    const TControl* source = &m_control;
-    while (source->Parent() && publishes(*source, props::ParentColor) && source->ParentColor()) source = source->Parent();
-    if (!publishes(*source, props::Color)) return {};
-    return toQColor(source->Color(), QApplication::palette());
+    if (!publishes(m_control, props::Color)) return {};
+    // A control that would take the colour of a parent without one shows the parent's
+    // background.
+    if (m_control.ParentColor() && m_control.Parent() && !m_control.followsParent(props::Color)) return {};
+    return toQColor(m_control.Color(), QApplication::palette());
 }
 
-QFont ControlPeer::effectiveFont() const
+QFont ControlPeer::effectiveFont() const { return toQFont(m_control.fontValues()); }
+
+QColor ControlPeer::textColor() const
 {
+    // A control without a font of its own shows no text: it takes its holder's colour, as
+    // a widget takes its parent's palette.
     const TControl* source = &m_control;
-    while (source->Parent() && source->ParentFont()) source = source->Parent();
-    return toQFont(*source->Font());
+    while (source->Parent() && !publishes(*source, props::Font)) source = source->Parent();
+    const QColor text = toQColor(source->fontValues().Color(), QApplication::palette());
+    return text.isValid() ? text : QApplication::palette().color(QPalette::WindowText);
 }
 
 void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color)
@@ -321,21 +328,13 @@ void ControlPeer::applyFont()
     if (!publishes(m_control, props::Font)) return;
     // A control that takes its parent's font takes it from Qt: its widget sits in the
     // parent's, and Qt hands fonts down without a copy for each control.
-    if (m_control.ParentFont() && of(m_control.Parent())) {
+    if (m_control.followsParent(props::Font) && of(m_control.Parent())) {
         if (m_ownFont) m_widget->setFont(QFont());
         m_ownFont = false;
         return;
     }
     m_widget->setFont(effectiveFont());
     m_ownFont = true;
-}
-
-void ControlPeer::applyFontTree()
-{
-    applyFont();
-    if (auto* win = dynamicAs<TWinControl>(&m_control))
-        for (int i = 0; i < win->ControlCount(); ++i)
-            if (ControlPeer* p = of(win->Controls(i)); p && win->Controls(i)->ParentFont()) p->applyFontTree();
 }
 
 QPalette ControlPeer::paletteOf(const QColor& background, const QColor& text) const
@@ -362,32 +361,27 @@ QPalette ControlPeer::paletteOf(const QColor& background, const QColor& text) co
     return palette;
 }
 
+void ControlPeer::applyOwnPalette()
+{
+    const QColor background = shownBackground();
+    applyPalette(paletteOf(background, textColor()), background);
+}
+
 void ControlPeer::applyPaletteTree()
 {
-    const TControl* fontSource = &m_control;
-    while (fontSource->Parent() && fontSource->ParentFont()) fontSource = fontSource->Parent();
-    QColor text = toQColor(fontSource->Font()->Color(), QApplication::palette());
-    if (!text.isValid()) text = QApplication::palette().color(QPalette::WindowText);
-    const QColor background = shownBackground();
-    applyPalette(paletteOf(background, text), background);
+    applyOwnPalette();
     if (auto* win = dynamicAs<TWinControl>(&m_control))
         for (int i = 0; i < win->ControlCount(); ++i)
             if (ControlPeer* p = of(win->Controls(i))) p->applyPaletteTree();
 }
 
-void ControlPeer::applyHintTree()
+void ControlPeer::applyHint()
 {
     // A control without a hint shows none, whoever decides whether hints show.
     const String hint = m_control.Hint();
-    const TControl* source = &m_control;
-    while (!hint.empty() && source->Parent() && publishes(*source, props::ParentShowHint) && source->ParentShowHint())
-        source = source->Parent();
     // Set only when it changes: each setting is an event for the widget.
-    const QString tip = !hint.empty() && source->ShowHint() ? shortHint(toQString(hint)) : QString();
+    const QString tip = !hint.empty() && m_control.ShowHint() ? shortHint(toQString(hint)) : QString();
     if (tip != m_widget->toolTip()) m_widget->setToolTip(tip);
-    if (auto* win = dynamicAs<TWinControl>(&m_control))
-        for (int i = 0; i < win->ControlCount(); ++i)
-            if (ControlPeer* p = of(win->Controls(i))) p->applyHintTree();
 }
 
 void ControlPeer::applyCursor()

@@ -95,9 +95,11 @@ protected:
 
     /// Makes the peers of new controls inside, then stacks, places and orders them.
     void refreshControls();
+    /// The palette of this control's widget; with the controls inside, whose backgrounds
+    /// depend on this one's.
+    void applyOwnPalette();
     void applyPaletteTree();
-    void applyFontTree();
-    void applyHintTree();
+    void applyHint();
     void applyCursor();
     void applyTabOrder();
     void takeAnchorOrigin();
@@ -106,6 +108,8 @@ protected:
     /// control's class shows none.
     QColor backgroundColor() const;
     QFont effectiveFont() const;
+    /// The colour of the control's text: its font's.
+    QColor textColor() const;
 
     platform::TControl& m_control;
     QPointer<QWidget> m_widget;

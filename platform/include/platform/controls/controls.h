@@ -125,6 +125,8 @@ public:
 
     // Sub-objects, made on first use (a class publishes those that its table lists).
     TFont* Font() const;
+    /// The font's values without making the font: a new font's until one is set or taken.
+    const TFont& fontValues() const;
     TSizeConstraints* Constraints() const;
     TMargins* Margins() const;
     TTouchManager* Touch() const;
@@ -132,6 +134,14 @@ public:
     /// `ExplicitLeft`, `ExplicitTop`, `ExplicitWidth`, `ExplicitHeight` (the bounds
     /// before alignment changed them) and `IsControl`, kept by name.
     bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+
+    /// Whether the control takes the value of `key` (Font, Color, ShowHint, BiDiMode,
+    /// Ctl3D or DoubleBuffered) from its parent: its class publishes the value and the
+    /// flag that says so (ParentFont, ParentColor, ...), the flag is set, and it has a
+    /// parent whose class publishes the value too. Such a value is the parent's: the
+    /// control takes it when it gets the parent, when the parent's changes and when the
+    /// flag is set; a value set on the control itself clears the flag.
+    bool followsParent(const TPropInfo& key) const;
 
     /// The click event.
     TMethod OnClick() const;
@@ -143,9 +153,27 @@ protected:
     void BeforeDestruction() override;
     /// Also clears what the touch manager names when that component goes.
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    /// Also keeps the values taken from the parent (see followsParent): an own value
+    /// clears its flag, a set flag takes the parent's value, and a changed value goes
+    /// on to the controls inside that take it.
+    void PropertyChanged(const TPropInfo& key) override;
+    /// Whether the class takes the value of `key` from its parent and hands it on to its
+    /// controls although its table does not publish it, as though it published the value
+    /// and its flag, set: none does by default.
+    virtual bool carriesUnpublished(const TPropInfo& key) const;
 
 private:
+    struct ParentRows;
+    /// The rows by which the class takes part in the values taken from parents.
+    const ParentRows& parentRows() const;
+    bool flagSet(const TPropInfo& flag) const;
+    bool follows(std::size_t value) const;
+    void takeFromParent(std::size_t value);
+    void handOn(std::size_t value);
+
     TWinControl* m_parent = nullptr;
+    mutable const ParentRows* m_parentRows = nullptr;
+    bool m_taking = false; ///< taking a value from the parent: its flag stays
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

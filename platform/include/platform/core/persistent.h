@@ -98,7 +98,7 @@ public:
         SetPropValue(ClassType().rowOf(key), toPropValue(value));
     }
 
-protected:protected:
+protected:
     /// Copies this object into Dest; the default fails as Assign describes.
     virtual void AssignTo(TPersistent* Dest) const;
     /// Throws the assignment error for Source (which may be null) into this object.
@@ -121,13 +121,22 @@ protected:protected:
     /// describes.
     void assignKept(const TPersistent* Source, const ClassInfo& base);
 
+    /// Takes the kept values of `source`, an object of this class whose values are all
+    /// kept ones (none when null: the values of a new object), at once and without
+    /// telling of each; returns whether any changed.
+    bool takeKeptValues(const TPersistent* source);
+    /// Whether every value is still the one a new object has.
+    bool keepsNothing() const noexcept { return m_values.empty(); }
+
     /// Kept values that are objects: for components, the references to clear when the
     /// component they name goes away.
     bool clearObjectValues(const TObject* object);
 
+    /// The value kept under the key; null while it is the initial one.
+    const PropValue* kept(const TPropInfo& key) const;
+
 private:
     PropValue valueOf(const TPropInfo& key) const;
-    const PropValue* kept(const TPropInfo& key) const;
     /// Keeps the value under the key (dropping it when it is the initial one again);
     /// returns false when it was the value already. An object value makes the holder
     /// listen.

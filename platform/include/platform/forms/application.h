@@ -50,6 +50,12 @@ public:
     /// Creates a form of the class, owned by the application object; the first becomes
     /// the main form.
     TCustomForm* CreateForm(const ClassInfo& formClass);
+    /// A form goes: the main form stops being one, however it is destroyed (the
+    /// application's DestroyComponents takes it out of the list without a notice).
+    void FormDestroyed(const TCustomForm* form) noexcept
+    {
+        if (form == m_mainForm) m_mainForm = nullptr;
+    }
     template <class T>
     T* CreateForm()
     {

@@ -118,6 +118,15 @@ public:
     std::uint32_t Style() const { return value(props::font::Style); }
     std::int32_t Color() const { return value(props::font::Color); }
     int Charset() const { return value(props::font::Charset); }
+
+    /// Takes every value of `source` at once, the values of a new font when it is null,
+    /// and tells of the change once: how a control takes its parent's font.
+    void takeValues(const TFont* source)
+    {
+        if (takeKeptValues(source)) contentChanged();
+    }
+    /// Whether every value is a new font's.
+    bool isDefault() const noexcept { return keepsNothing(); }
 };
 
 class TPen : public TGraphicsObject {

@@ -27,6 +27,9 @@ protected:
     /// or of a page that its container sizes: a placeholder holding controls fills its
     /// parent, and of several such pages side by side the first is shown.
     void Loaded() override;
+    /// The font: a container takes its parent's and hands it on, and the controls inside
+    /// a placeholder show the font of the window around it.
+    bool carriesUnpublished(const platform::TPropInfo& key) const override;
 
 private:
     String m_standsFor;
