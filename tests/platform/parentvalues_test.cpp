@@ -190,6 +190,9 @@ TEST_F(ParentValues, ReadFromASkinTheFilesOwnValuesWinInTheOrderTheyCome)
     ParentFont = False
     ParentShowHint = False
   end
+  object Kept: TLabel
+    ParentFont = False
+  end
   object Again: TEdit
     Font.Style = [fsBold]
     ParentFont = True
@@ -201,9 +204,12 @@ end
     const auto* taken = static_cast<TLabel*>(form->FindComponent(u"Taken"));
     const auto* coloured = static_cast<TLabel*>(form->FindComponent(u"Coloured"));
     const auto* own = static_cast<TLabel*>(form->FindComponent(u"Own"));
+    const auto* kept = static_cast<TLabel*>(form->FindComponent(u"Kept"));
     const auto* again = static_cast<TEdit*>(form->FindComponent(u"Again"));
-    ASSERT_TRUE(taken && coloured && own && again);
+    ASSERT_TRUE(taken && coloured && own && kept && again);
 
+    // What the window reads without making a font of the label's own is the form's.
+    EXPECT_EQ(taken->fontValues().Name(), u"Arial");
     EXPECT_EQ(taken->Font()->Name(), u"Arial");
     EXPECT_EQ(taken->Font()->Height(), -13);
     EXPECT_EQ(taken->Color(), clWhite);
@@ -218,6 +224,9 @@ end
     EXPECT_EQ(own->Font()->Name(), u"Arial");
     // A flag cleared keeps the value taken before.
     EXPECT_TRUE(own->ShowHint());
+    // Clearing the flag alone keeps the font taken.
+    EXPECT_EQ(kept->Font()->Name(), u"Arial");
+    EXPECT_EQ(kept->Font()->Height(), -13);
     // A flag set after an own value takes the form's again.
     EXPECT_EQ(again->Font()->Style(), 0u);
     EXPECT_EQ(again->Font()->Height(), -13);

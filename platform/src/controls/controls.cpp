@@ -120,10 +120,24 @@ inline constexpr ParentValue ParentValues[] = {
 constexpr std::size_t FontValue = 0;
 constexpr std::size_t ParentValueCount = std::size(ParentValues);
 
+/// A bit of a key's address: the keys of ParentValues set a few of 64, which rules out
+/// most other keys at once (every property change asks).
+std::uint64_t addressBit(const TPropInfo& key)
+{
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&key);
+    return std::uint64_t{1} << ((address * 0x9E3779B97F4A7C15u) >> 58);
+}
+
 /// The value of ParentValues that `key` is, or whose flag it is; ParentValueCount for
 /// any other key.
 std::size_t parentValueOf(const TPropInfo& key, bool& isFlag)
 {
+    static const std::uint64_t keyBits = [] {
+        std::uint64_t bits = 0;
+        for (const auto& [value, flag] : ParentValues) bits |= addressBit(*value) | addressBit(*flag);
+        return bits;
+    }();
+    if (!(keyBits & addressBit(key))) return ParentValueCount;
     for (std::size_t i = 0; i < ParentValueCount; ++i)
         if (&key == ParentValues[i].value || &key == ParentValues[i].flag) {
             isFlag = &key == ParentValues[i].flag;
@@ -140,6 +154,9 @@ std::size_t parentValueOf(const TPropInfo& key, bool& isFlag)
 struct TControl::ParentRows {
     std::array<const TPropInfo*, ParentValueCount> value{};
     std::array<const TPropInfo*, ParentValueCount> flag{};
+    /// Bits of the values with a row, and of those with a flag.
+    unsigned carries = 0;
+    unsigned takes = 0;
 };
 
 PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl)
@@ -167,6 +184,7 @@ void TControl::SetParent(TWinControl* AParent)
 {
     if (AParent == m_parent) return;
     if (m_parent) {
+        if (follows(FontValue)) keepParentFont();
         // Searched from the end: controls mostly leave in the reverse order they joined,
         // as when a form takes its whole skin down.
         auto& controls = m_parent->m_controls;
@@ -177,16 +195,16 @@ void TControl::SetParent(TWinControl* AParent)
     m_parent = AParent;
     if (m_parent) {
         m_parent->m_controls.push_back(this);
+        const unsigned shared = parentRows().takes & m_parent->parentRows().carries;
         for (std::size_t value = 0; value < ParentValueCount; ++value)
-            if (follows(value)) takeFromParent(value);
+            if ((shared & (1u << value)) && flagSet(*parentRows().flag[value])) takeFromParent(value);
         if (m_parent->peer()) m_parent->peer()->structureChanged();
     }
     if (peer()) peer()->structureChanged();
 }
 
-const TControl::ParentRows& TControl::parentRows() const
+const TControl::ParentRows& TControl::findParentRows() const
 {
-    if (m_parentRows) return *m_parentRows;
     // Made once for each class and shared by its controls; the last classes met are at
     // hand without the lock, as a skin makes controls of a few classes by the thousand.
     const ClassInfo& cls = ClassType();
@@ -205,10 +223,12 @@ const TControl::ParentRows& TControl::parentRows() const
             if (carriesUnpublished(*value)) {
                 rows->value[i] = value;
                 rows->flag[i] = flag;
-                continue;
+            } else {
+                rows->value[i] = cls.findRow(*value);
+                if (rows->value[i]) rows->flag[i] = cls.findRow(*flag);
             }
-            rows->value[i] = cls.findRow(*value);
-            if (rows->value[i]) rows->flag[i] = cls.findRow(*flag);
+            if (rows->value[i]) rows->carries |= 1u << i;
+            if (rows->flag[i]) rows->takes |= 1u << i;
         }
     }
     recent[next] = {&cls, rows.get()};
@@ -219,8 +239,24 @@ const TControl::ParentRows& TControl::parentRows() const
 const TFont& TControl::fontValues() const
 {
     if (const TFont* font = m_font.made()) return *font;
+    if (follows(FontValue)) return m_parent->fontValues();
     static const TFont fresh;
     return fresh;
+}
+
+TFont* TControl::makeFont() const
+{
+    const TFont* theirs = follows(FontValue) ? &m_parent->fontValues() : nullptr;
+    TFont* font = m_font.get(*this, props::Font);
+    if (theirs && !theirs->isDefault()) font->takeValues(theirs, true);
+    return font;
+}
+
+void TControl::keepParentFont()
+{
+    if (m_font.made() || !m_parent || m_goingAway) return;
+    const TFont& theirs = m_parent->fontValues();
+    if (!theirs.isDefault()) m_font.get(*this, props::Font)->takeValues(&theirs, true);
 }
 
 bool TControl::carriesUnpublished(const TPropInfo&) const { return false; }
@@ -254,10 +290,15 @@ void TControl::takeFromParent(std::size_t value)
         ~Taking() { taking = false; }
     } taking(m_taking);
     if (value == FontValue) {
-        // A font is copied only where it is not a new font's on both sides.
-        const TFont* source = m_parent->m_font.made();
-        if (source && source->isDefault()) source = nullptr;
-        if (source || m_font.made()) Font()->takeValues(source);
+        // A font not made yet reads the parent's: only one that is made takes a copy.
+        if (TFont* font = m_font.made()) {
+            const TFont& theirs = m_parent->fontValues();
+            font->takeValues(theirs.isDefault() ? nullptr : &theirs);
+        } else {
+            // Told as a change of its own, but for its flag, which stays.
+            if (peer()) peer()->propertyChanged(props::Font);
+            handOn(FontValue);
+        }
         return;
     }
     const TPropInfo& mine = *parentRows().value[value];
@@ -272,8 +313,9 @@ void TControl::takeFromParent(std::size_t value)
 
 void TControl::handOn(std::size_t value)
 {
-    auto* win = dynamicAs<TWinControl>(this);
-    if (!win || win->m_controls.empty() || !parentRows().value[value]) return;
+    if (!m_windowed) return;
+    auto* win = static_cast<TWinControl*>(this);
+    if (win->m_controls.empty() || !parentRows().value[value]) return;
     for (TControl* control : win->m_controls)
         if (control->follows(value)) control->takeFromParent(value);
 }
@@ -288,6 +330,8 @@ void TControl::PropertyChanged(const TPropInfo& key)
     }
     if (isFlag) {
         if (follows(value)) takeFromParent(value);
+        else if (value == FontValue && parentRows().flag[value] && m_parent && m_parent->parentRows().value[value])
+            keepParentFont(); // it read the parent's font until the flag was cleared
         TComponent::PropertyChanged(key);
         return;
     }
@@ -305,7 +349,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     m_top = ATop;
     m_width = AWidth;
     m_height = AHeight;
-    PropertyChanged(props::BoundsRect);
+    TComponent::PropertyChanged(props::BoundsRect); // no value a parent hands on
 }
 
 void TControl::Click()
@@ -347,6 +391,7 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation)
 
 void TControl::BeforeDestruction()
 {
+    m_goingAway = true;
     SetParent(nullptr);
     TComponent::BeforeDestruction();
 }
@@ -369,6 +414,7 @@ void TWinControl::BeforeDestruction()
     setPeer(nullptr);
     while (!m_controls.empty()) {
         TControl* last = m_controls.back();
+        last->m_goingAway = true;
         last->SetParent(nullptr);
         Free(last);
     }

@@ -125,7 +125,8 @@ public:
 
     // Sub-objects, made on first use (a class publishes those that its table lists).
     TFont* Font() const;
-    /// The font's values without making the font: a new font's until one is set or taken.
+    /// The font's values without making the font: until it is made, its parent's for a
+    /// control that takes its parent's font, else a new font's.
     const TFont& fontValues() const;
     TSizeConstraints* Constraints() const;
     TMargins* Margins() const;
@@ -165,7 +166,14 @@ protected:
 private:
     struct ParentRows;
     /// The rows by which the class takes part in the values taken from parents.
-    const ParentRows& parentRows() const;
+    const ParentRows& parentRows() const { return m_parentRows ? *m_parentRows : findParentRows(); }
+    const ParentRows& findParentRows() const;
+    friend class TWinControl;
+    /// Makes the font: a control that takes its parent's font reads the parent's until
+    /// it makes its own, which starts as a copy.
+    TFont* makeFont() const;
+    /// A control that stops reading its parent's font keeps it.
+    void keepParentFont();
     bool flagSet(const TPropInfo& flag) const;
     bool follows(std::size_t value) const;
     void takeFromParent(std::size_t value);
@@ -174,6 +182,8 @@ private:
     TWinControl* m_parent = nullptr;
     mutable const ParentRows* m_parentRows = nullptr;
     bool m_taking = false; ///< taking a value from the parent: its flag stays
+    bool m_goingAway = false; ///< being destroyed: it keeps nothing of its parent's
+    bool m_windowed = false;  ///< a TWinControl, which may hold controls
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
@@ -195,7 +205,7 @@ struct TSize {
 class TWinControl : public TControl {
     PLATFORM_CLASS(TControl)
 public:
-    using TControl::TControl;
+    explicit TWinControl(TComponent* AOwner) : TControl(AOwner) { m_windowed = true; }
 
     int ControlCount() const noexcept { return static_cast<int>(m_controls.size()); }
     /// The control at Index in stacking order (0 is the bottom one).

@@ -125,7 +125,11 @@ inline String TControl::Hint() const { return value(props::Hint); }
 inline bool TControl::ShowHint() const { return value(props::ShowHint); }
 inline bool TControl::ParentShowHint() const { return value(props::ParentShowHint); }
 inline bool TControl::AlignWithMargins() const { return value(props::AlignWithMargins); }
-inline TFont* TControl::Font() const { return m_font.get(*this, props::Font); }
+inline TFont* TControl::Font() const
+{
+    if (TFont* font = m_font.made()) return font;
+    return makeFont();
+}
 inline TSizeConstraints* TControl::Constraints() const { return m_constraints.get(*this, props::Constraints); }
 inline TMargins* TControl::Margins() const { return m_margins.get(*this, props::Margins); }
 inline TTouchManager* TControl::Touch() const { return m_touch.get(*this, props::Touch); }

@@ -120,10 +120,11 @@ public:
     int Charset() const { return value(props::font::Charset); }
 
     /// Takes every value of `source` at once, the values of a new font when it is null,
-    /// and tells of the change once: how a control takes its parent's font.
-    void takeValues(const TFont* source)
+    /// and tells of the change once (not at all `quietly`, where the values it had are
+    /// those of `source` already): how a control takes its parent's font.
+    void takeValues(const TFont* source, bool quietly = false)
     {
-        if (takeKeptValues(source)) contentChanged();
+        if (takeKeptValues(source) && !quietly) contentChanged();
     }
     /// Whether every value is a new font's.
     bool isDefault() const noexcept { return keepsNothing(); }
