@@ -78,7 +78,7 @@ inline constexpr TPropInfo FormOwnRows[] = {
     Caption,
     customProp("ClientHeight", types::Integer, clientSize<false>, setClientSize<false>),
     customProp("ClientWidth", types::Integer, clientSize<true>, setClientSize<true>),
-    ColorBtnFace,
+    Color,
     boolProp("TransparentColor", false),
     ordProp("TransparentColorValue", types::Color, 0),
     Constraints, Ctl3D,

@@ -12,7 +12,7 @@ using namespace rows;
 using namespace props;
 
 inline constexpr TPropInfo LabelOwnRows[] = {
-    Align, Alignment, Anchors, AutoSizeTrue, BiDiMode, Caption, ColorBtnFace, Constraints, DragCursor, DragKind,
+    Align, Alignment, Anchors, AutoSizeTrue, BiDiMode, Caption, Color, Constraints, DragCursor, DragKind,
     DragMode,
     EllipsisPosition,
     Enabled,
@@ -45,7 +45,7 @@ inline constexpr TPropInfo EditOwnRows[] = {
     strProp("ImeName", types::ImeName),
     MaxLength, NumbersOnly,
     boolProp("OEMConvert", false),
-    ParentBiDiMode, ParentColorFalse, ParentCtl3D, ParentDoubleBuffered, ParentFont, ParentShowHint,
+    ParentBiDiMode, ParentColor, ParentCtl3D, ParentDoubleBuffered, ParentFont, ParentShowHint,
     PasswordChar, PopupMenu, ReadOnly, ShowHint, TabOrder, TabStopTrue, Text, TextHint, Touch, Visible,
     OnChange, OnClick, OnContextPopup, OnDblClick, OnGesture, OnMouseActivate,
 };

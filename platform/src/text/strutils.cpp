@@ -54,10 +54,6 @@ bool AsciiCaseEqual::operator()(std::string_view a, std::string_view b) const no
 {
     return a == b || formfile::equalsIgnoringAsciiCase(a, b);
 }
-bool AsciiCaseEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept
-{
-    return a == b || SameText(a, b);
-}
 
 std::size_t Pos(std::u16string_view SubStr, std::u16string_view S) noexcept
 {

@@ -35,7 +35,6 @@ inline constexpr Key<String> Caption{strProp("Caption", types::Caption, nodefaul
 /// Always written where published (forms, labels); a new control has the face colour.
 inline constexpr Key<std::int32_t> Color{ordProp("Color", types::Color, nodefault, clBtnFace), &Color};
 inline constexpr TPropInfo ColorWindow = withDefault(Color, clWindow);
-inline constexpr TPropInfo ColorBtnFace = Color;
 inline constexpr Key<TSizeConstraints*> Constraints{
     subObjectProp<&TControl::Constraints>("Constraints", types::SizeConstraints), &Constraints};
 inline constexpr Key<bool> Ctl3D{rows::boolProp("Ctl3D", true), &Ctl3D};
@@ -48,7 +47,6 @@ inline constexpr Key<TFont*> Font{subObjectProp<&TControl::Font>("Font", types::
 inline constexpr Key<bool> ParentBiDiMode{rows::boolProp("ParentBiDiMode", true), &ParentBiDiMode};
 inline constexpr Key<bool> ParentColor{rows::boolProp("ParentColor", false), &ParentColor};
 inline constexpr TPropInfo ParentColorTrue = withDefault(ParentColor, true);
-inline constexpr TPropInfo ParentColorFalse = withDefault(ParentColor, false);
 inline constexpr Key<bool> ParentCtl3D{rows::boolProp("ParentCtl3D", true), &ParentCtl3D};
 inline constexpr Key<bool> ParentDoubleBuffered{rows::boolProp("ParentDoubleBuffered", true), &ParentDoubleBuffered};
 inline constexpr Key<bool> ParentFont{rows::boolProp("ParentFont", true), &ParentFont};

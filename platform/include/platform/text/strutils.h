@@ -24,7 +24,6 @@ struct AsciiCaseHash {
 struct AsciiCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept;
-    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
 };
 
 /// The position, counted from 1, of the first occurrence of SubStr in S; 0 when it is
