@@ -55,12 +55,14 @@ std::string_view TReader::readNameBytes()
     return bytes;
 }
 
-std::string TReader::ReadStr()
+std::string_view TReader::readName()
 {
     const std::string_view bytes = readNameBytes();
     // Names are strict UTF-8: an ill-formed name reads as the empty name.
-    return isWellFormedUtf8(bytes) ? std::string(bytes) : std::string();
+    return isWellFormedUtf8(bytes) ? bytes : std::string_view();
 }
+
+std::string TReader::ReadStr() { return std::string(readName()); }
 
 std::int64_t TReader::readIntegerPayload(std::uint8_t tag)
 {

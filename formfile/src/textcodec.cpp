@@ -1,6 +1,8 @@
 #include "formfile/textcodec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace formfile {
 
@@ -91,6 +93,19 @@ void appendUtf8Cp(std::string& out, char32_t cp)
     }
 }
 
+// How many bytes at the start of `bytes` are ASCII: eight at a time, then one by one.
+std::size_t asciiPrefix(std::string_view bytes) noexcept
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    std::size_t pos = 0;
+    for (std::uint64_t word; pos + sizeof word <= bytes.size(); pos += sizeof word) {
+        std::memcpy(&word, bytes.data() + pos, sizeof word);
+        if (word & highBits) break;
+    }
+    while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+    return pos;
+}
+
 } // namespace
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
@@ -102,19 +117,14 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
     return true;
 }
 
-bool isAscii(std::string_view bytes) noexcept
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
+bool isAscii(std::string_view bytes) noexcept { return asciiPrefix(bytes) == bytes.size(); }
 
 bool isWellFormedUtf8(std::string_view bytes) noexcept
 {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
-            ++pos;
+            pos += asciiPrefix(bytes.substr(pos));
             continue;
         }
         char32_t cp;
@@ -169,7 +179,13 @@ std::string repairUtf8(std::string_view bytes)
 
 void appendUtf8(std::string& out, std::u16string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Names and most captions are ASCII: that part is copied unit for byte.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+    const std::size_t at = out.size();
+    out.resize(at + ascii);
+    for (std::size_t i = 0; i < ascii; ++i) out[at + i] = static_cast<char>(text[i]);
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         char32_t cp = text[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);

@@ -9,6 +9,7 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -51,17 +52,33 @@ std::uint32_t codeOf(Char c)
 }
 
 /// Where the first "object" (its letters in any case) stands in text at or after
-/// `from`; npos where there is none.
+/// `from`; npos where there is none. The window moves by the last letter it covers, as
+/// far as that letter allows (the word's letters are all different), so most of the
+/// text is never looked at.
 template <class Char>
 std::size_t findObjectWord(std::basic_string_view<Char> text, std::size_t from)
 {
     static constexpr std::string_view word = "object";
+    constexpr std::size_t last = word.size() - 1;
     // A letter's code with 0x20 set is its lower-case letter, and only for the letter.
-    for (std::size_t i = from; i + word.size() <= text.size(); ++i) {
-        if ((codeOf(text[i]) | 0x20) != std::uint32_t{'o'}) continue;
-        std::size_t k = 1;
-        while (k < word.size() && (codeOf(text[i + k]) | 0x20) == static_cast<std::uint32_t>(word[k])) ++k;
-        if (k == word.size()) return i;
+    const auto folded = [](Char c) { return codeOf(c) | 0x20; };
+    const auto shiftAfter = [](std::uint32_t code) -> std::size_t {
+        const std::size_t at = word.substr(0, last).rfind(static_cast<char>(code));
+        return code < 0x80 && at != std::string_view::npos ? last - at : word.size();
+    };
+    static const auto shifts = [&] {
+        std::array<std::uint8_t, 128> table{};
+        for (std::uint32_t code = 0; code < table.size(); ++code) table[code] = static_cast<std::uint8_t>(shiftAfter(code));
+        return table;
+    }();
+    for (std::size_t i = from; i + word.size() <= text.size();) {
+        const std::uint32_t end = folded(text[i + last]);
+        if (end == std::uint32_t{'t'}) {
+            std::size_t k = 0;
+            while (k < last && folded(text[i + k]) == static_cast<std::uint32_t>(word[k])) ++k;
+            if (k == last) return i;
+        }
+        i += end < shifts.size() ? shifts[end] : word.size();
     }
     return std::basic_string_view<Char>::npos;
 }
@@ -72,14 +89,14 @@ template <class Char, class Fn>
 void forEachLineMentioningObject(std::basic_string_view<Char> text, Fn fn)
 {
     text = text.substr(0, std::min(text.find(Char('\0')), text.size()));
-    static constexpr Char breaks[] = {Char('\r'), Char('\n')};
-    const std::basic_string_view<Char> lineBreaks(breaks, 2);
+    const auto isBreak = [](Char c) { return c == Char('\r') || c == Char('\n'); };
     for (std::size_t from = 0;;) {
         const std::size_t hit = findObjectWord(text, from);
         if (hit == std::basic_string_view<Char>::npos) return;
-        const std::size_t before = text.find_last_of(lineBreaks, hit);
-        const std::size_t start = before == std::basic_string_view<Char>::npos ? 0 : before + 1;
-        const std::size_t end = std::min(text.find_first_of(lineBreaks, hit), text.size());
+        std::size_t start = hit;
+        while (start > 0 && !isBreak(text[start - 1])) --start;
+        std::size_t end = hit;
+        while (end < text.size() && !isBreak(text[end])) ++end;
         fn(text.substr(start, end - start));
         if (end >= text.size()) return;
         from = end + 1;

@@ -72,6 +72,8 @@ public:
     Prefix ReadPrefix();
     /// Reads a name string: UTF-8, the empty string when the bytes are ill-formed.
     std::string ReadStr();
+    /// ReadStr without the copy: the name where it lies in the input, which outlives it.
+    std::string_view readName();
     /// Reads a name string's bytes as they stand.
     std::string_view readNameBytes();
 

@@ -5,6 +5,7 @@
 #include "platform/core/messages.h"
 #include "platform/text/strutils.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,9 +15,38 @@ namespace platform {
 // The whole published set of a class, made once on first use.
 struct ClassInfo::Lookup {
     std::vector<const TPropInfo*> rows;
-    std::unordered_map<std::string, const TPropInfo*, AsciiCaseHash, AsciiCaseEqual> byName;
+    /// The rows by the hashes of their names, in an open table at most half full, probed
+    /// in line: a reader looks up every property record of a file here.
+    struct NameSlot {
+        std::size_t hash = 0;
+        const TPropInfo* row = nullptr; ///< null: free
+    };
+    std::vector<NameSlot> byName;
     /// The rows by their keys.
     std::unordered_map<const TPropInfo*, const TPropInfo*> byKey;
+
+    std::size_t mask() const noexcept { return byName.size() - 1; }
+    void fileNames()
+    {
+        std::size_t size = 8;
+        while (size < rows.size() * 2) size *= 2;
+        byName.assign(size, NameSlot{});
+        for (const TPropInfo* row : rows) {
+            const std::size_t hash = AsciiCaseHash{}(row->Name);
+            std::size_t at = hash & mask();
+            while (byName[at].row) at = (at + 1) & mask();
+            byName[at] = {hash, row};
+        }
+    }
+    const TPropInfo* findName(std::string_view name) const noexcept
+    {
+        const std::size_t hash = AsciiCaseHash{}(name);
+        for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+            const NameSlot& slot = byName[at];
+            if (!slot.row) return nullptr;
+            if (slot.hash == hash && AsciiCaseEqual{}(slot.row->Name, name)) return slot.row;
+        }
+    }
 };
 
 ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
@@ -62,19 +92,16 @@ const ClassInfo::Lookup& ClassInfo::lookup() const
         if (m_parent) {
             const auto inheritedRows = m_parent->properties();
             table->rows.assign(inheritedRows.begin(), inheritedRows.end());
-            for (const TPropInfo* row : inheritedRows) table->byName.emplace(row->Name, row);
         }
         for (const TPropInfo& row : m_properties) {
-            auto [it, added] = table->byName.try_emplace(std::string(row.Name), &row);
-            if (added) {
-                table->rows.push_back(&row);
-                continue;
-            }
             // A row of this class hides the ancestor's row of that name, in its place.
-            for (const TPropInfo*& existing : table->rows)
-                if (existing == it->second) existing = &row;
-            it->second = &row;
+            const auto hidden = std::find_if(table->rows.begin(), table->rows.end(), [&](const TPropInfo* existing) {
+                return AsciiCaseEqual{}(existing->Name, row.Name);
+            });
+            if (hidden != table->rows.end()) *hidden = &row;
+            else table->rows.push_back(&row);
         }
+        table->fileNames();
         for (const TPropInfo* row : table->rows) table->byKey.emplace(&row->key(), row);
         m_lookup = std::move(table);
         m_lookupReady.store(m_lookup.get(), std::memory_order_release);
@@ -86,9 +113,7 @@ std::span<const TPropInfo* const> ClassInfo::properties() const { return lookup(
 
 const TPropInfo* ClassInfo::findProperty(std::string_view name) const
 {
-    const Lookup& table = lookup();
-    const auto it = table.byName.find(name);
-    return it == table.byName.end() ? nullptr : it->second;
+    return lookup().findName(name);
 }
 
 const TPropInfo* ClassInfo::findRow(const TPropInfo& key) const

@@ -49,8 +49,8 @@ void TComponent::BeforeDestruction()
 {
     m_state |= csDestroying;
     // Those tied to it hear of its end first, each once.
-    while (!m_freeNotifies.empty()) {
-        TComponent* other = m_freeNotifies.back();
+    while (!seen().freeNotifies.empty()) {
+        TComponent* other = seen().freeNotifies.back();
         RemoveFreeNotification(other);
         other->Notification(this, opRemove);
     }
@@ -67,7 +67,7 @@ void TComponent::SetName(const String& NewName)
             throw EComponentError(formfile::formatMessage(msg::InvalidName, {toUtf8(NewName)}));
         if (m_owner) {
             bool taken = false;
-            m_owner->m_names.find(AsciiCaseHash{}(std::u16string_view(NewName)), [&](const TComponent* other) {
+            m_owner->seen().names.find(AsciiCaseHash{}(std::u16string_view(NewName)), [&](const TComponent* other) {
                 return taken = other != this && SameText(other->m_name, NewName);
             });
             if (taken) throw EComponentError(formfile::formatMessage(msg::DuplicateName, {toUtf8(NewName)}));
@@ -95,13 +95,13 @@ TComponent* TComponent::Components(int Index) const
 {
     if (Index < 0 || Index >= ComponentCount())
         throw EListError(formfile::formatMessage(msg::ListIndexError, {Index}));
-    return m_components[static_cast<std::size_t>(Index)];
+    return seen().components[static_cast<std::size_t>(Index)];
 }
 
 int TComponent::ComponentIndex() const noexcept
 {
     if (!m_owner) return -1;
-    const auto& list = m_owner->m_components;
+    const auto& list = m_owner->seen().components;
     return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
@@ -109,7 +109,7 @@ void TComponent::SetComponentIndex(int Value)
 {
     const int current = ComponentIndex();
     if (current < 0) return;
-    auto& list = m_owner->m_components;
+    auto& list = m_owner->ties().components;
     const int target = std::clamp(Value, 0, static_cast<int>(list.size()) - 1);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, this);
@@ -120,7 +120,7 @@ TComponent* TComponent::FindComponent(std::u16string_view AName) const
     if (AName.empty()) return nullptr;
     TComponent* found = nullptr;
     bool several = false;
-    m_names.find(AsciiCaseHash{}(AName), [&](TComponent* component) {
+    seen().names.find(AsciiCaseHash{}(AName), [&](TComponent* component) {
         if (!SameText(component->m_name, AName)) return false;
         several = found != nullptr;
         found = component;
@@ -128,7 +128,7 @@ TComponent* TComponent::FindComponent(std::u16string_view AName) const
     });
     if (several) {
         // Several bear the name (InsertComponent makes no name test): the first listed.
-        for (TComponent* component : m_components)
+        for (TComponent* component : seen().components)
             if (SameText(component->m_name, AName)) return component;
     }
     return found;
@@ -150,8 +150,8 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 
 void TComponent::DestroyComponents()
 {
-    while (!m_components.empty()) {
-        TComponent* last = m_components.back();
+    while (!seen().components.empty()) {
+        TComponent* last = seen().components.back();
         // Out of the list first, so that its destruction does not come back here.
         remove(last);
         Free(last);
@@ -161,15 +161,16 @@ void TComponent::DestroyComponents()
 void TComponent::FreeNotification(TComponent* AComponent)
 {
     if (!AComponent || AComponent == this) return;
-    if (std::find(m_freeNotifies.begin(), m_freeNotifies.end(), AComponent) != m_freeNotifies.end()) return;
-    m_freeNotifies.push_back(AComponent);
-    AComponent->m_freeNotifies.push_back(this);
+    auto& tied = ties().freeNotifies;
+    if (std::find(tied.begin(), tied.end(), AComponent) != tied.end()) return;
+    tied.push_back(AComponent);
+    AComponent->ties().freeNotifies.push_back(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent)
 {
-    std::erase(m_freeNotifies, AComponent);
-    std::erase(AComponent->m_freeNotifies, this);
+    if (m_ties) std::erase(m_ties->freeNotifies, AComponent);
+    if (AComponent->m_ties) std::erase(AComponent->m_ties->freeNotifies, this);
 }
 
 void TComponent::PropertyChanged(const TPropInfo& key)
@@ -207,8 +208,8 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent != this) clearObjectValues(AComponent);
     // By index from the end: a notice may take components out of the list.
-    for (std::size_t i = m_listeners.size(); i-- > 0;) {
-        if (i < m_listeners.size()) m_listeners[i]->Notification(AComponent, Operation);
+    for (std::size_t i = seen().listeners.size(); i-- > 0;) {
+        if (i < seen().listeners.size()) seen().listeners[i]->Notification(AComponent, Operation);
     }
 }
 
@@ -223,20 +224,20 @@ void TComponent::referenceKept() { listenToNotifications(); }
 
 void TComponent::addListener(TComponent* AComponent)
 {
-    if (std::find(m_listeners.begin(), m_listeners.end(), AComponent) == m_listeners.end())
-        m_listeners.push_back(AComponent);
+    auto& listeners = ties().listeners;
+    if (std::find(listeners.begin(), listeners.end(), AComponent) == listeners.end()) listeners.push_back(AComponent);
     // An owner passes notices on only when its own owner tells it.
     listenToNotifications();
 }
 
 void TComponent::fileName(TComponent* AComponent)
 {
-    if (!AComponent->m_name.empty()) m_names.insert(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
+    if (!AComponent->m_name.empty()) ties().names.insert(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
 }
 
 void TComponent::unfileName(TComponent* AComponent)
 {
-    if (!AComponent->m_name.empty()) m_names.erase(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
+    if (m_ties && !AComponent->m_name.empty()) m_ties->names.erase(AsciiCaseHash{}(std::u16string_view(AComponent->m_name)), AComponent);
 }
 
 void NameIndex::insert(std::size_t hash, TComponent* component)
@@ -280,9 +281,21 @@ void NameIndex::grow()
         if (slot.component) insert(slot.hash, slot.component);
 }
 
+TComponent::Ties& TComponent::ties()
+{
+    if (!m_ties) m_ties = std::make_unique<Ties>();
+    return *m_ties;
+}
+
+const TComponent::Ties& TComponent::seen() const noexcept
+{
+    static const Ties none;
+    return m_ties ? *m_ties : none;
+}
+
 void TComponent::insert(TComponent* AComponent)
 {
-    m_components.push_back(AComponent);
+    ties().components.push_back(AComponent);
     AComponent->m_owner = this;
     fileName(AComponent);
     if (AComponent->m_listening) addListener(AComponent);
@@ -291,9 +304,12 @@ void TComponent::insert(TComponent* AComponent)
 void TComponent::remove(TComponent* AComponent)
 {
     // The last is the usual one to go (destruction runs from the end).
-    if (!m_components.empty() && m_components.back() == AComponent) m_components.pop_back();
-    else std::erase(m_components, AComponent);
-    if (AComponent->m_listening) std::erase(m_listeners, AComponent);
+    if (m_ties) {
+        auto& list = m_ties->components;
+        if (!list.empty() && list.back() == AComponent) list.pop_back();
+        else std::erase(list, AComponent);
+        if (AComponent->m_listening) std::erase(m_ties->listeners, AComponent);
+    }
     unfileName(AComponent);
     AComponent->m_owner = nullptr;
 }

@@ -312,7 +312,7 @@ struct TFormReader::Impl {
     void readProperty(TPersistent& instance, TComponent& holder, bool standIn)
     {
         const std::size_t recordStart = in.Position();
-        const std::string path = in.ReadStr();
+        const std::string_view path = in.readName();
         const std::size_t valueStart = in.Position();
         try {
             if (standIn && !instance.ClassType().findProperty(path)) {

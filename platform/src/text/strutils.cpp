@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace platform {
@@ -16,14 +18,30 @@ constexpr char16_t asciiUpper(char16_t c) noexcept
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
 }
 
-// FNV-1a over the code units with bit 5 set: the two cases of an ASCII letter hash
-// alike (so do some other pairs, which only share a hash).
+// A hash of the code units with bit 5 set: the two cases of an ASCII letter hash alike
+// (so do some other pairs, which only share a hash). The units are taken a machine word
+// at a time, each word mixed in by a multiply and a rotation.
 template <class Char>
 std::size_t foldedHash(std::basic_string_view<Char> name) noexcept
 {
-    std::size_t hash = 14695981039346656037ull;
-    for (Char c : name) hash = (hash ^ (static_cast<std::size_t>(static_cast<std::make_unsigned_t<Char>>(c)) | 0x20)) * 1099511628211ull;
-    return hash;
+    constexpr std::size_t perWord = sizeof(std::uint64_t) / sizeof(Char);
+    constexpr std::uint64_t caseBits = sizeof(Char) == 1 ? 0x2020202020202020ull : 0x0020002000200020ull;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ (word | caseBits)) * 0x9E3779B97F4A7C15ull;
+        return (hash << 29) | (hash >> 35);
+    };
+    std::uint64_t hash = 14695981039346656037ull ^ name.size();
+    std::size_t i = 0;
+    for (std::uint64_t word; i + perWord <= name.size(); i += perWord) {
+        std::memcpy(&word, name.data() + i, sizeof word);
+        hash = mix(hash, word);
+    }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, (name.size() - i) * sizeof(Char));
+        hash = mix(hash, word);
+    }
+    return static_cast<std::size_t>(hash * 0xFF51AFD7ED558CCDull);
 }
 
 bool isIdentStart(UChar32 c) { return c == U'_' || u_isalpha(c); }

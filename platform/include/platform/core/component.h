@@ -105,7 +105,7 @@ public:
     /// checked, but not looked for among the owner's components again.
     void SetFreeName(const String& NewName);
 
-    int ComponentCount() const noexcept { return static_cast<int>(m_components.size()); }
+    int ComponentCount() const noexcept { return m_ties ? static_cast<int>(m_ties->components.size()) : 0; }
     /// The owned component at Index (0 is the one inserted first); EListError "List
     /// index out of bounds (%d)" outside the list.
     TComponent* Components(int Index) const;
@@ -193,13 +193,21 @@ private:
 
     TComponent* m_owner = nullptr;
     String m_name;
-    std::vector<TComponent*> m_components;
-    /// Owned components that want notices, in list order of their joining.
-    std::vector<TComponent*> m_listeners;
-    /// Components tied to this one by FreeNotification.
-    std::vector<TComponent*> m_freeNotifies;
-    /// Owned components by the ASCII-case-folded hash of their names.
-    NameIndex m_names;
+    /// What a component holds of others. Most components own none and are tied to none:
+    /// this part is made for those that do.
+    struct Ties {
+        std::vector<TComponent*> components;
+        /// Owned components that want notices, in list order of their joining.
+        std::vector<TComponent*> listeners;
+        /// Components tied to this one by FreeNotification.
+        std::vector<TComponent*> freeNotifies;
+        /// Owned components by the ASCII-case-folded hash of their names.
+        NameIndex names;
+    };
+    Ties& ties();
+    /// The ties as they stand, none when none were made.
+    const Ties& seen() const noexcept;
+    std::unique_ptr<Ties> m_ties;
     std::uint32_t m_state = 0;
     std::int32_t m_designInfo = 0;
     bool m_listening = false;
