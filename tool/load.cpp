@@ -146,11 +146,14 @@ void printComponent(const TComponent& component, const TComponent& root, bool pr
     static std::unordered_map<const ClassInfo*, std::string> classNames;
     auto [name, made] = classNames.try_emplace(&component.ClassType());
     if (made) name->second = toUtf8(component.ClassName());
-    std::string line = toUtf8(component.Name());
+    // One line made in the same buffer each time: a skin may list a hundred thousand.
+    static std::string line;
+    line.clear();
+    formfile::appendUtf8(line, component.Name());
     line += '\t';
     line += name->second;
     line += '\t';
-    if (const TComponent* parent = component.GetParentComponent()) line += toUtf8(parent->Name());
+    if (const TComponent* parent = component.GetParentComponent()) formfile::appendUtf8(line, parent->Name());
     line += '\n';
     std::cout << line;
     if (!props) return;

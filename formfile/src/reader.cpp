@@ -246,7 +246,7 @@ std::uint32_t TReader::ReadSet(std::span<const std::string_view> memberNames)
     std::uint32_t members = 0;
     bool valid = m_in.readByte() == vaSet;
     while (valid) {
-        const std::string name = ReadStr();
+        const std::string_view name = readName();
         if (name.empty()) return members;
         const auto found = std::find_if(memberNames.begin(), memberNames.end(),
                                         [&](std::string_view member) { return equalsIgnoringAsciiCase(member, name); });

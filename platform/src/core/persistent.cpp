@@ -88,7 +88,10 @@ bool TPersistent::takeKeptValues(const TPersistent* source)
         return true;
     }
     if (m_values == source->m_values) return false;
-    m_values = source->m_values;
+    // A copy is usually given a value or two of its own next: room for them now.
+    m_values.clear();
+    m_values.reserve(source->m_values.size() + 2);
+    m_values.insert(m_values.end(), source->m_values.begin(), source->m_values.end());
     return true;
 }
 

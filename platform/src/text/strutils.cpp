@@ -38,14 +38,20 @@ std::size_t foldedHash(std::basic_string_view<Char> name) noexcept
     }
     if (i < name.size()) {
         std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + i, (name.size() - i) * sizeof(Char));
+        for (std::size_t k = i; k < name.size(); ++k)
+            word |= static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Char>>(name[k])) << (8 * sizeof(Char) * (k - i));
         hash = mix(hash, word);
     }
     return static_cast<std::size_t>(hash * 0xFF51AFD7ED558CCDull);
 }
 
-bool isIdentStart(UChar32 c) { return c == U'_' || u_isalpha(c); }
-bool isIdentPart(UChar32 c) { return isIdentStart(c) || u_isdigit(c); }
+// ASCII is answered at once; the rest asks the character tables.
+bool isIdentStart(UChar32 c)
+{
+    if (c < 0x80) return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return u_isalpha(c);
+}
+bool isIdentPart(UChar32 c) { return isIdentStart(c) || (c < 0x80 ? c >= '0' && c <= '9' : u_isdigit(c)); }
 
 } // namespace
 

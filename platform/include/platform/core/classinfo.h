@@ -120,7 +120,10 @@ const ClassInfo& classRecord(std::u16string_view name, std::u16string_view modul
 #define PLATFORM_CLASS_RECORD(Class, Module, ...)                                        \
     const ::platform::ClassInfo& Class::classInfo()                                      \
     {                                                                                    \
-        return ::platform::classRecord<Class>(u"" #Class, Module __VA_OPT__(, ) __VA_ARGS__); \
+        /* Asked for at every property read: the arguments are made only the first time. */ \
+        static const ::platform::ClassInfo& record =                                     \
+            ::platform::classRecord<Class>(u"" #Class, Module __VA_OPT__(, ) __VA_ARGS__);  \
+        return record;                                                                   \
     }
 
 } // namespace platform
