@@ -1,8 +1,6 @@
 #include "formfile/textcodec.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace formfile {
 
@@ -93,19 +91,6 @@ void appendUtf8Cp(std::string& out, char32_t cp)
     }
 }
 
-// How many bytes at the start of `bytes` are ASCII: eight at a time, then one by one.
-std::size_t asciiPrefix(std::string_view bytes) noexcept
-{
-    constexpr std::uint64_t highBits = 0x8080808080808080ull;
-    std::size_t pos = 0;
-    for (std::uint64_t word; pos + sizeof word <= bytes.size(); pos += sizeof word) {
-        std::memcpy(&word, bytes.data() + pos, sizeof word);
-        if (word & highBits) break;
-    }
-    while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
-    return pos;
-}
-
 } // namespace
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
@@ -117,14 +102,21 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
     return true;
 }
 
-bool isAscii(std::string_view bytes) noexcept { return asciiPrefix(bytes) == bytes.size(); }
+bool isAscii(std::string_view bytes) noexcept
+{
+    // The bytes' bits together, in one pass without a branch per byte.
+    unsigned char all = 0;
+    for (const char c : bytes) all |= static_cast<unsigned char>(c);
+    return all < 0x80;
+}
 
 bool isWellFormedUtf8(std::string_view bytes) noexcept
 {
+    if (isAscii(bytes)) return true;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
-            pos += asciiPrefix(bytes.substr(pos));
+            ++pos;
             continue;
         }
         char32_t cp;
