@@ -8,6 +8,7 @@
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
 #include "platform/reader/pendingreferences.h"
+#include "platform/text/codepage.h"
 #include "platform/text/strutils.h"
 
 #include "formfile/messages.h"
@@ -167,6 +168,15 @@ struct TFormReader::Impl {
     std::vector<TComponent*> finished;  ///< components in the order their records ended
     std::vector<PendingReference> references;
     bool placeTaken = false;
+    /// The code page of 8-bit strings, or AutoCodePage: then the strings of a record wait
+    /// in `awaitingCharset` until its properties are read and its font's charset is known.
+    const int codePage = ansiCodePage();
+    struct EightBitString {
+        TPersistent* object;
+        const TPropInfo* prop;
+        std::string_view bytes;
+    };
+    std::vector<EightBitString> awaitingCharset;
 
     /// The registered classes that records named, by the bytes of their names: a skin
     /// names the same few classes over and over.
@@ -224,6 +234,7 @@ struct TFormReader::Impl {
             throw;
         }
         readProperties(*Root, *Root);
+        decodeInCharset(*Root);
         readChildren(*Root);
     }
 
@@ -283,6 +294,7 @@ struct TFormReader::Impl {
             throw;
         }
         readProperties(*component, *component, standIn);
+        decodeInCharset(*component);
         readChildren(*component);
         static_cast<void>(made.release());
         finished.push_back(component);
@@ -404,7 +416,7 @@ struct TFormReader::Impl {
         case tkLString:
         case tkWString:
         case tkUString:
-            object.SetPropValue(prop, in.ReadString());
+            object.SetPropValue(prop, readText(object, prop));
             return;
         case tkSet:
             object.SetPropValue(prop, std::int64_t{in.ReadSet(type.Names)});
@@ -429,6 +441,42 @@ struct TFormReader::Impl {
             in.SkipValue();
             formfile::throwInvalidPropertyValue();
         }
+    }
+
+    /// A string value. This is where the bytes of 8-bit strings become text: in the ANSI
+    /// code page, or, with "auto", first in the default one and again once the charset of
+    /// the component's font is known.
+    String readText(TPersistent& object, const TPropInfo& prop)
+    {
+        const auto tag = in.NextValue();
+        if (tag != formfile::vaString && tag != formfile::vaLString) return in.ReadString();
+        in.ReadValue();
+        const std::string_view bytes = in.readAnsiPayload(tag == formfile::vaLString);
+        if (codePage != AutoCodePage) return decodeCodePage(bytes, codePage);
+        if (!formfile::isAscii(bytes)) awaitingCharset.push_back({&object, &prop, bytes});
+        return decodeCodePage(bytes, DefaultCodePage);
+    }
+
+    /// With "auto", the 8-bit strings of the component's record read anew in the code
+    /// page of its font's charset: its own font, or that of the nearest control holding it
+    /// that has a font (the form's for a menu item or a dialog).
+    void decodeInCharset(TComponent& component)
+    {
+        if (awaitingCharset.empty()) return;
+        const TComponent* source = &component;
+        while (true) {
+            const auto* control = dynamicAs<TControl>(source);
+            if (control && control->ClassType().findRow(props::Font)) break;
+            const TComponent* next = control && control->Parent() ? control->Parent() : source->GetParentComponent();
+            if (!next || next == source) break;
+            source = next;
+        }
+        if (source != root && !dynamicAs<TControl>(source)) source = root;
+        const auto* control = dynamicAs<TControl>(source);
+        const int charsetPage = control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
+        if (charsetPage != DefaultCodePage)
+            for (const EightBitString& s : awaitingCharset) s.object->SetPropValue(*s.prop, decodeCodePage(s.bytes, charsetPage));
+        awaitingCharset.clear();
     }
 
     void readObjectValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)
