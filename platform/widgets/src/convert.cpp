@@ -63,6 +63,7 @@ constexpr std::pair<const char16_t*, const char*> FontSubstitutes[] = {
     {u"MS Shell Dlg 2", "Liberation Sans"},
     {u"Segoe UI", "Liberation Sans"},
     {u"System", "Liberation Sans"},
+    {u"Small Fonts", "Liberation Sans"},  // its small sizes are as wide
     {u"Kids", "Liberation Sans"},         // a decorative face; no free one is like it
     {u"Marlett", "DejaVu Sans"},          // window glyphs by letter; shown as the letters
     {u"Verdana", "DejaVu Sans"},
@@ -75,12 +76,11 @@ constexpr std::pair<const char16_t*, const char*> FontSubstitutes[] = {
     {u"Times", "Liberation Serif"},
     {u"MS Serif", "Liberation Serif"},
     {u"Calibri", "Carlito"},
-    // Narrow faces, and the small one whose letters are as narrow.
+    // Narrow faces: in a face of normal width their text would run together.
     {u"Arial Narrow", "Liberation Sans Narrow"},
     {u"Arial Condensed", "Liberation Sans Narrow"},
     {u"Helvetica Narrow", "Liberation Sans Narrow"},
     {u"Helvetica Condensed", "Liberation Sans Narrow"},
-    {u"Small Fonts", "Liberation Sans Narrow"},
     // Chinese: the Song (Ming) faces, the Kai faces and the Hei faces.
     {u"\u5B8B\u4F53", "AR PL UMing CN"},                          // SimSun
     {u"SimSun", "AR PL UMing CN"},
