@@ -91,7 +91,8 @@ constexpr std::array commands = {
                   "load a skin as the program does and write a picture of its window (--lenient: any skin)",
                   tool::runScreenshot, ScreenshotOptions,
                   "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks\n"
-                  "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture"},
+                  "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture\n"
+                  "tarnwick-tool screenshot --codepage 1251 ru.bin -o ru.png # a skin written on a Russian system"},
     tool::Command{"preview", "SKIN [--lenient] [--codepage N|auto]",
                   "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
                   PreviewOptions, "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},
