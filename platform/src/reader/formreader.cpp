@@ -450,8 +450,15 @@ struct TFormReader::Impl {
     {
         const auto tag = in.NextValue();
         if (tag != formfile::vaString && tag != formfile::vaLString) return in.ReadString();
+        const std::size_t start = in.Position();
         in.ReadValue();
-        const std::string_view bytes = in.readAnsiPayload(tag == formfile::vaLString);
+        std::string_view bytes;
+        try {
+            bytes = in.readAnsiPayload(tag == formfile::vaLString);
+        } catch (...) {
+            in.SetPosition(start); // a value cut short is read as none, as ReadString reads it
+            throw;
+        }
         if (codePage != AutoCodePage) return decodeCodePage(bytes, codePage);
         if (!formfile::isAscii(bytes)) awaitingCharset.push_back({&object, &prop, bytes});
         return decodeCodePage(bytes, DefaultCodePage);
