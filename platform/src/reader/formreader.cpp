@@ -415,9 +415,12 @@ struct TFormReader::Impl {
         case tkString:
         case tkLString:
         case tkWString:
-        case tkUString:
-            object.SetPropValue(prop, readText(object, prop));
+        case tkUString: {
+            std::string_view awaiting;
+            object.SetPropValue(prop, readText(awaiting));
+            if (!awaiting.empty()) awaitingCharset.push_back({&object, &prop, awaiting});
             return;
+        }
         case tkSet:
             object.SetPropValue(prop, std::int64_t{in.ReadSet(type.Names)});
             return;
@@ -445,8 +448,9 @@ struct TFormReader::Impl {
 
     /// A string value. This is where the bytes of 8-bit strings become text: in the ANSI
     /// code page, or, with "auto", first in the default one and again once the charset of
-    /// the component's font is known.
-    String readText(TPersistent& object, const TPropInfo& prop)
+    /// the component's font is known: then `awaiting` is set to the bytes (for text that
+    /// is not all ASCII).
+    String readText(std::string_view& awaiting)
     {
         const auto tag = in.NextValue();
         if (tag != formfile::vaString && tag != formfile::vaLString) return in.ReadString();
@@ -460,7 +464,7 @@ struct TFormReader::Impl {
             throw;
         }
         if (codePage != AutoCodePage) return decodeCodePage(bytes, codePage);
-        if (!formfile::isAscii(bytes)) awaitingCharset.push_back({&object, &prop, bytes});
+        if (!formfile::isAscii(bytes)) awaiting = bytes;
         return decodeCodePage(bytes, DefaultCodePage);
     }
 
@@ -482,7 +486,13 @@ struct TFormReader::Impl {
         const auto* control = dynamicAs<TControl>(source);
         const int charsetPage = control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
         if (charsetPage != DefaultCodePage)
-            for (const EightBitString& s : awaitingCharset) s.object->SetPropValue(*s.prop, decodeCodePage(s.bytes, charsetPage));
+            for (const EightBitString& s : awaitingCharset) {
+                try {
+                    s.object->SetPropValue(*s.prop, decodeCodePage(s.bytes, charsetPage));
+                } catch (const formfile::Exception&) {
+                    // A value that its property refuses in this code page keeps the first reading.
+                }
+            }
         awaitingCharset.clear();
     }
 
