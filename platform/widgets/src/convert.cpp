@@ -125,9 +125,8 @@ const char* eastAsianFamily(int charset)
     }
 }
 
-} // namespace
-
-QString fontFamilyFor(const QString& name)
+/// fontFamilyFor without its memory of the last name.
+QString substituteFor(const QString& name)
 {
     if (const char* to = substituteOf(name)) return QString::fromLatin1(to);
     for (const char* suffix : CharsetSuffixes)
@@ -137,6 +136,18 @@ QString fontFamilyFor(const QString& name)
     if (name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive) || name.contains(QLatin1String("Condensed"), Qt::CaseInsensitive))
         return QStringLiteral("Liberation Sans Narrow");
     return name;
+}
+
+} // namespace
+
+QString fontFamilyFor(const QString& name)
+{
+    // Thousands of controls mostly name the same font: the last answer serves again.
+    static QString lastName, lastFamily;
+    if (name == lastName && !lastFamily.isEmpty()) return lastFamily;
+    lastFamily = substituteFor(name);
+    lastName = name;
+    return lastFamily;
 }
 
 QFont toQFont(const platform::TFont& font)
