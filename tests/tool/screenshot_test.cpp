@@ -34,28 +34,6 @@ TEST_F(ScreenshotCommandTest, StandardErrorHoldsOnlyTheLenientLines)
     EXPECT_GT(count, 0);
 }
 
-/// Sets an environment variable for the runs of one test.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) m_saved = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~Environment()
-    {
-        if (m_saved) ::setenv(m_name, m_saved->c_str(), 1);
-        else ::unsetenv(m_name);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_saved;
-};
-
 TEST_F(ScreenshotCommandTest, TheCodePageComesFromTheOptionElseTheEnvironment)
 {
     // A Chinese skin whose captions are 8-bit text in code page 936.
@@ -65,18 +43,18 @@ TEST_F(ScreenshotCommandTest, TheCodePageComesFromTheOptionElseTheEnvironment)
         std::ifstream in(file(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    Environment unset("TARNWICK_CODEPAGE", nullptr);
+    testsupport::ScopedEnvironment unset("TARNWICK_CODEPAGE", nullptr);
     const std::string western = shot("1252.png", "");
     const std::string chinese = shot("936.png", "--codepage 936");
     EXPECT_NE(western, chinese);
     EXPECT_EQ(shot("auto.png", "--codepage auto"), chinese); // the skin's fonts are GB2312_CHARSET
     {
-        Environment set("TARNWICK_CODEPAGE", "936");
+        testsupport::ScopedEnvironment set("TARNWICK_CODEPAGE", "936");
         EXPECT_EQ(shot("env.png", ""), chinese);
         EXPECT_EQ(shot("option.png", "--codepage 1252"), western);
     }
     {
-        Environment wrong("TARNWICK_CODEPAGE", "chinese");
+        testsupport::ScopedEnvironment wrong("TARNWICK_CODEPAGE", "chinese");
         EXPECT_EQ(shot("wrong.png", ""), western);
         EXPECT_NE(standardError().find("tarnwick-tool screenshot: TARNWICK_CODEPAGE=chinese names no code page (a "
                                        "number such as 1251, or auto); reading in 1252\n"),
