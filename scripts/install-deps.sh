@@ -15,6 +15,9 @@ packages=(
   # showing skins: free fonts with the metrics of the fonts that skins name, and one for
   # the Chinese, Japanese and Korean captions of skins from those countries
   fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-wqy-microhei
+  # the narrow face (Liberation Sans Narrow, for Arial Narrow; beside Liberation 2, which
+  # the other faces still come from) and the Song and Kai faces that Chinese skins name
+  fonts-liberation fonts-arphic-uming fonts-arphic-ukai
   # the end-to-end tests: a virtual display, a person's keyboard and mouse, window and
   # screen inspection, and X11 for the helper that closes a window
   xvfb xauth xdotool x11-utils imagemagick libx11-dev

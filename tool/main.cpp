@@ -4,6 +4,7 @@
 #include "io.h"
 #include "memory.h"
 #include "qtmessages.h"
+#include "skinform.h"
 #include "suggest.h"
 
 #include "formfile/exception.h"
@@ -58,9 +59,11 @@ constexpr Option ImagesOptions[] = {
 constexpr Option ScreenshotOptions[] = {
     {"-o", "PNG", "the picture file to write (needed)", "--output"},
     {"--lenient", nullptr, LenientHelp},
+    tool::CodePageOption,
 };
 constexpr Option PreviewOptions[] = {
     {"--lenient", nullptr, LenientHelp},
+    tool::CodePageOption,
     // Taken only to point at screenshot.
     {"-o", "PNG", nullptr, "--output"},
 };
@@ -84,12 +87,13 @@ constexpr std::array commands = {
     tool::Command{"images", "SKIN -o DIR", "write every picture, icon and image-list image of a skin as PNG files",
                   tool::runImages, ImagesOptions,
                   "tarnwick-tool images form.bin -o pictures    # form.bin's pictures as PNG files"},
-    tool::Command{"screenshot", "SKIN -o PNG [--lenient]",
+    tool::Command{"screenshot", "SKIN -o PNG [--lenient] [--codepage N|auto]",
                   "load a skin as the program does and write a picture of its window (--lenient: any skin)",
                   tool::runScreenshot, ScreenshotOptions,
                   "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks\n"
-                  "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture"},
-    tool::Command{"preview", "SKIN [--lenient]",
+                  "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture\n"
+                  "tarnwick-tool screenshot --codepage 1251 ru.bin -o ru.png # a skin written on a Russian system"},
+    tool::Command{"preview", "SKIN [--lenient] [--codepage N|auto]",
                   "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
                   PreviewOptions, "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},
     tool::Command{"help", "[COMMAND]", "show this help, or one command's with an example", runHelp, {},

@@ -60,6 +60,7 @@ int runScreenshot(const ParsedArgs& parsed)
     const std::string output = parsed.value("-o");
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
     if (output.empty() || output == "-") throw UsageError{"expects -o PNG"};
+    applyCodePage("screenshot", parsed);
     // Without a display, and without asking for one, unless the caller chose a platform.
     return withApplication("offscreen", [&] {
         TForm* form = loadSkin("screenshot", parsed.positional[0], parsed.has("--lenient"));
@@ -84,6 +85,7 @@ int runPreview(const ParsedArgs& parsed)
 {
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
     if (parsed.has("-o")) throw UsageError{"shows a window; 'screenshot' writes a picture"};
+    applyCodePage("preview", parsed);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::cerr << "tarnwick-tool preview: no display; 'tarnwick-tool screenshot' writes a picture instead\n";

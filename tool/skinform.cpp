@@ -4,6 +4,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/rtl/files.h"
+#include "platform/text/codepage.h"
 #include "platform/text/ustring.h"
 #include "program/ombrelu.h"
 
@@ -14,6 +15,23 @@
 namespace tool {
 
 using namespace platform;
+
+void applyCodePage(const char* command, const ParsedArgs& parsed)
+{
+    if (parsed.has("--codepage")) {
+        const std::string value = parsed.value("--codepage");
+        const std::optional<int> codePage = parseCodePage(value);
+        if (!codePage)
+            throw UsageError{"unknown code page '" + value + "'; a code page is a number such as 1251 that this "
+                             "machine has the table of, or auto"};
+        setAnsiCodePage(*codePage);
+        return;
+    }
+    std::string error;
+    const std::optional<int> fromEnvironment = codePageFromEnvironment(&error);
+    if (!error.empty()) std::cerr << "tarnwick-tool " << command << ": " << error << "; reading in 1252\n";
+    setAnsiCodePage(fromEnvironment.value_or(DefaultCodePage));
+}
 
 TForm* loadSkinForm(const char* command, const std::string& file, const ReadPolicy& policy)
 {

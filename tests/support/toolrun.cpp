@@ -34,4 +34,17 @@ int ToolRunTest::run(const std::string& arguments) const
 
 std::string ToolRunTest::standardError() const { return readFile(file("stderr")); }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : m_name(name)
+{
+    if (const char* old = std::getenv(name)) m_saved = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_saved) ::setenv(m_name, m_saved->c_str(), 1);
+    else ::unsetenv(m_name);
+}
+
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -26,6 +27,20 @@ protected:
     std::string standardError() const;
 
     std::filesystem::path m_dir;
+};
+
+/// Sets an environment variable (or, for a null value, unsets it) until it goes; the
+/// tool runs that a test starts see it.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_saved;
 };
 
 } // namespace testsupport

@@ -134,10 +134,10 @@ TEST_F(HelpTest, MistypedCommandsAndOptionsGetTheNearestOne)
          "tarnwick-tool images: unknown option '--outptu'. Did you mean '--output'?\nusage: tarnwick-tool images SKIN -o DIR\n"},
         {"screenshot --lenent x.bin -o x.png",
          "tarnwick-tool screenshot: unknown option '--lenent'. Did you mean '--lenient'?\n"
-         "usage: tarnwick-tool screenshot SKIN -o PNG [--lenient]\n"},
+         "usage: tarnwick-tool screenshot SKIN -o PNG [--lenient] [--codepage N|auto]\n"},
         {"preview x.bin --leniant",
          "tarnwick-tool preview: unknown option '--leniant'. Did you mean '--lenient'?\n"
-         "usage: tarnwick-tool preview SKIN [--lenient]\n"},
+         "usage: tarnwick-tool preview SKIN [--lenient] [--codepage N|auto]\n"},
         // A value outside an option's choices names the choices.
         {"check --format=xml x.bin",
          "tarnwick-tool check: unknown format 'xml'; the formats are text and json\n"

@@ -132,6 +132,28 @@ TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
     EXPECT_EQ(standardError(), "");
 }
 
+TEST_F(LoadCommandTest, PropsShowEightBitStringsAsReadInTheCodePageOfTheEnvironment)
+{
+    // "Привет" in Windows-1251 in the place of "QQQQQQ": the writer of these days would
+    // store it in 16 bits.
+    std::string skin = testsupport::skinFromText("object Form1: TForm\n  Caption = 'QQQQQQ'\nend\n");
+    skin.replace(skin.find("QQQQQQ"), 6, "\xCF\xF0\xE8\xE2\xE5\xF2");
+    write(file("form.bin"), skin);
+    const auto caption = [&] {
+        EXPECT_EQ(run("load --props " + quoted("form.bin") + " >" + quoted("out.txt")), 0);
+        const auto properties = propertiesOf(testsupport::readFile(file("out.txt")));
+        for (const std::string& line : properties.at("Form1"))
+            if (line.rfind("Caption = ", 0) == 0) return line;
+        return std::string();
+    };
+    {
+        testsupport::ScopedEnvironment unset("TARNWICK_CODEPAGE", nullptr);
+        EXPECT_EQ(caption(), "Caption = '\xCF\xF0\xE8\xE2\xE5\xF2'"); // the bytes as they stand
+    }
+    testsupport::ScopedEnvironment set("TARNWICK_CODEPAGE", "1251");
+    EXPECT_EQ(caption(), "Caption = #1055#1088#1080#1074#1077#1090");
+}
+
 TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
 {
     // The real skins without their event lines, compiled back; those that then load.

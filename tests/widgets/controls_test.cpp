@@ -260,7 +260,9 @@ end
     EXPECT_EQ(QFontInfo(inherited).family(), "Liberation Sans");
     EXPECT_EQ(inherited.pixelSize(), 11);
     EXPECT_TRUE(inherited.bold());
-    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    // A themed button draws its caption in the theme's colour, not its font's.
+    EXPECT_EQ(widget(form, u"Button1")->palette().color(QPalette::ButtonText),
+              QApplication::palette().color(QPalette::ButtonText));
 
     const QFont own = widget(form, u"Label1")->font();
     EXPECT_EQ(QFontInfo(own).family(), "Liberation Mono");
@@ -373,9 +375,8 @@ end
     auto* label = widget<QLabel>(form, u"Label1");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->buddy(), widget(form, u"Edit1"));
-    EXPECT_EQ(label->text(), "&Name"); // Qt underlines N and moves the focus on Alt+N
-    // Without a focus control the mark is taken out, as nothing answers the key.
-    EXPECT_EQ(widget<QLabel>(form, u"Label2")->text(), "Plain");
+    EXPECT_EQ(label->text(), "&Name"); // Alt+N moves the focus
+    EXPECT_EQ(widget<QLabel>(form, u"Label2")->buddy(), nullptr);
 }
 
 TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)
@@ -402,7 +403,7 @@ TEST_F(Controls, CaptionsTextsAndStatesFollowTheirControls)
 end
 )");
     EXPECT_EQ(widgets::widgetOf(*form)->windowTitle(), "The title");
-    EXPECT_EQ(widget<QLabel>(form, u"Label1")->text(), "Name & more");
+    EXPECT_EQ(widget<QLabel>(form, u"Label1")->text(), "&Name && more"); // drawn as "Name & more"
     auto* button = widget<QPushButton>(form, u"Button1");
     EXPECT_EQ(button->text(), "&OK");
     EXPECT_EQ(button->toolTip(), "Short");

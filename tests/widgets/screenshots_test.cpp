@@ -96,17 +96,24 @@ TEST_F(Screenshots, RealSkinsLookAsTheirReferencePictures)
 
 TEST_F(Screenshots, LenientPicturesOfSkinsWithClassesNotCarriedLookAsTheirReferences)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"lenient-9082052c8024", "9082052c8024"}, // labels and edits beside combo boxes and bit buttons
-        {"lenient-e2e6a47b2a79", "e2e6a47b2a79"}, // images, Chinese captions, a page control of inline frames
+    struct Case {
+        std::string name, skin, options;
+    };
+    const Case cases[] = {
+        {"lenient-9082052c8024", "9082052c8024", ""}, // labels and edits beside combo boxes and bit buttons
+        {"lenient-e2e6a47b2a79", "e2e6a47b2a79", ""}, // images, Chinese captions, a page control of inline frames
+        // Ukrainian captions stored in 8 bits under fonts of the default charset.
+        {"lenient-42beaad07adf-1251", "42beaad07adf", "--codepage 1251"},
+        // Chinese captions stored in 8 bits under fonts of GB2312_CHARSET.
+        {"lenient-aaf8405f4de2-auto", "aaf8405f4de2", "--codepage auto"},
     };
     const std::string pictures = std::filesystem::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()));
-    for (const auto& [name, skin] : cases) {
+    for (const auto& [name, skin, options] : cases) {
         SCOPED_TRACE(name);
         const std::string png = pictures + "-" + skin + ".png";
         // The tool itself, as a person runs it.
-        const std::string command = std::string(TARNWICK_TOOL_PATH) + " screenshot --lenient " + TARNWICK_SKINS_DIR +
-                                    "/" + skin + ".bin -o " + png + " 2>/dev/null";
+        const std::string command = std::string(TARNWICK_TOOL_PATH) + " screenshot --lenient " + options + " " +
+                                    TARNWICK_SKINS_DIR + "/" + skin + ".bin -o " + png + " 2>/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const QImage actual(QString::fromStdString(png));
         std::filesystem::remove(png);

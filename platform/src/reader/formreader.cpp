@@ -8,6 +8,7 @@
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
 #include "platform/reader/pendingreferences.h"
+#include "platform/text/codepage.h"
 #include "platform/text/strutils.h"
 
 #include "formfile/messages.h"
@@ -167,6 +168,15 @@ struct TFormReader::Impl {
     std::vector<TComponent*> finished;  ///< components in the order their records ended
     std::vector<PendingReference> references;
     bool placeTaken = false;
+    /// The code page of 8-bit strings, or AutoCodePage: then the strings of a record wait
+    /// in `awaitingCharset` until its properties are read and its font's charset is known.
+    const int codePage = ansiCodePage();
+    struct EightBitString {
+        TPersistent* object;
+        const TPropInfo* prop;
+        std::string_view bytes;
+    };
+    std::vector<EightBitString> awaitingCharset;
 
     /// The registered classes that records named, by the bytes of their names: a skin
     /// names the same few classes over and over.
@@ -224,6 +234,7 @@ struct TFormReader::Impl {
             throw;
         }
         readProperties(*Root, *Root);
+        decodeInCharset(*Root);
         readChildren(*Root);
     }
 
@@ -283,6 +294,7 @@ struct TFormReader::Impl {
             throw;
         }
         readProperties(*component, *component, standIn);
+        decodeInCharset(*component);
         readChildren(*component);
         static_cast<void>(made.release());
         finished.push_back(component);
@@ -403,9 +415,12 @@ struct TFormReader::Impl {
         case tkString:
         case tkLString:
         case tkWString:
-        case tkUString:
-            object.SetPropValue(prop, in.ReadString());
+        case tkUString: {
+            std::string_view awaiting;
+            object.SetPropValue(prop, readText(awaiting));
+            if (!awaiting.empty()) awaitingCharset.push_back({&object, &prop, awaiting});
             return;
+        }
         case tkSet:
             object.SetPropValue(prop, std::int64_t{in.ReadSet(type.Names)});
             return;
@@ -429,6 +444,56 @@ struct TFormReader::Impl {
             in.SkipValue();
             formfile::throwInvalidPropertyValue();
         }
+    }
+
+    /// A string value. This is where the bytes of 8-bit strings become text: in the ANSI
+    /// code page, or, with "auto", first in the default one and again once the charset of
+    /// the component's font is known: then `awaiting` is set to the bytes (for text that
+    /// is not all ASCII).
+    String readText(std::string_view& awaiting)
+    {
+        const auto tag = in.NextValue();
+        if (tag != formfile::vaString && tag != formfile::vaLString) return in.ReadString();
+        const std::size_t start = in.Position();
+        in.ReadValue();
+        std::string_view bytes;
+        try {
+            bytes = in.readAnsiPayload(tag == formfile::vaLString);
+        } catch (...) {
+            in.SetPosition(start); // a value cut short is read as none, as ReadString reads it
+            throw;
+        }
+        if (codePage != AutoCodePage) return decodeCodePage(bytes, codePage);
+        if (!formfile::isAscii(bytes)) awaiting = bytes;
+        return decodeCodePage(bytes, DefaultCodePage);
+    }
+
+    /// With "auto", the 8-bit strings of the component's record read anew in the code
+    /// page of its font's charset: its own font, or that of the nearest control holding it
+    /// that has a font (the form's for a menu item or a dialog).
+    void decodeInCharset(TComponent& component)
+    {
+        if (awaitingCharset.empty()) return;
+        const TComponent* source = &component;
+        while (true) {
+            const auto* control = dynamicAs<TControl>(source);
+            if (control && control->ClassType().findRow(props::Font)) break;
+            const TComponent* next = control && control->Parent() ? control->Parent() : source->GetParentComponent();
+            if (!next || next == source) break;
+            source = next;
+        }
+        if (source != root && !dynamicAs<TControl>(source)) source = root;
+        const auto* control = dynamicAs<TControl>(source);
+        const int charsetPage = control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
+        if (charsetPage != DefaultCodePage)
+            for (const EightBitString& s : awaitingCharset) {
+                try {
+                    s.object->SetPropValue(*s.prop, decodeCodePage(s.bytes, charsetPage));
+                } catch (const formfile::Exception&) {
+                    // A value that its property refuses in this code page keeps the first reading.
+                }
+            }
+        awaitingCharset.clear();
     }
 
     void readObjectValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)

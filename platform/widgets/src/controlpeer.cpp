@@ -349,15 +349,28 @@ QPalette ControlPeer::paletteOf(const QColor& background, const QColor& text) co
     static std::vector<Made> made;
     const QPalette system = QApplication::palette();
     const std::type_index kind(typeid(*this));
-    const QRgb bg = background.isValid() ? background.rgba() : 0;
+    const bool pinned = systemColours();
+    const QRgb bg = background.isValid() && !pinned ? background.rgba() : 0;
+    const QRgb fg = pinned ? 0 : text.rgba();
     for (const Made& m : made)
-        if (m.kind == kind && m.system == system.cacheKey() && m.hasBackground == background.isValid()
-            && m.background == bg && m.text == text.rgba())
+        if (m.kind == kind && m.system == system.cacheKey() && m.hasBackground == (bg != 0) && m.background == bg
+            && m.text == fg)
             return m.palette;
     if (made.size() >= 16) made.clear();
     QPalette palette = system;
-    applyColors(palette, background, text);
-    made.push_back({kind, system.cacheKey(), bg, text.rgba(), background.isValid(), palette});
+    if (pinned) {
+        // Every role set, so that Qt takes none of them from the parent's palette: a
+        // button on a black form is grey with black text, as everywhere else.
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                palette.setBrush(g, r, system.brush(g, r));
+            }
+    } else {
+        applyColors(palette, background, text);
+    }
+    made.push_back({kind, system.cacheKey(), bg, fg, bg != 0, palette});
     return palette;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace widgets {
@@ -45,38 +46,118 @@ QColor toQColor(std::int32_t color, const QPalette& palette)
     }
 }
 
+namespace {
+
+/// The free faces that stand in for the families skins name: metric-compatible where
+/// such a face exists (Liberation for the Windows core fonts, Carlito for Calibri),
+/// else the closest in width and style. Every family that at least three of the real
+/// skins we collected name is here (scripts/font-families.sh counts them), and the
+/// narrow ones, whose text would run together in a face of normal width.
+constexpr std::pair<const char16_t*, const char*> FontSubstitutes[] = {
+    {u"Arial", "Liberation Sans"},
+    {u"Helvetica", "Liberation Sans"},
+    {u"Tahoma", "Liberation Sans"},
+    {u"MS Sans Serif", "Liberation Sans"},
+    {u"Microsoft Sans Serif", "Liberation Sans"},
+    {u"MS Shell Dlg", "Liberation Sans"},
+    {u"MS Shell Dlg 2", "Liberation Sans"},
+    {u"Segoe UI", "Liberation Sans"},
+    {u"System", "Liberation Sans"},
+    {u"Small Fonts", "Liberation Sans"},  // its small sizes are as wide
+    {u"Kids", "Liberation Sans"},         // a decorative face; no free one is like it
+    {u"Marlett", "DejaVu Sans"},          // window glyphs by letter; shown as the letters
+    {u"Verdana", "DejaVu Sans"},
+    {u"Courier New", "Liberation Mono"},
+    {u"Courier", "Liberation Mono"},
+    {u"Consolas", "Liberation Mono"},
+    {u"Lucida Console", "Liberation Mono"},
+    {u"Terminal", "Liberation Mono"},     // the fixed-pitch console face
+    {u"Times New Roman", "Liberation Serif"},
+    {u"Times", "Liberation Serif"},
+    {u"MS Serif", "Liberation Serif"},
+    {u"Calibri", "Carlito"},
+    // Narrow faces: in a face of normal width their text would run together.
+    {u"Arial Narrow", "Liberation Sans Narrow"},
+    {u"Arial Condensed", "Liberation Sans Narrow"},
+    {u"Helvetica Narrow", "Liberation Sans Narrow"},
+    {u"Helvetica Condensed", "Liberation Sans Narrow"},
+    // Chinese: the Song (Ming) faces, the Kai faces and the Hei faces.
+    {u"\u5B8B\u4F53", "AR PL UMing CN"},                          // SimSun
+    {u"SimSun", "AR PL UMing CN"},
+    {u"\u65B0\u5B8B\u4F53", "AR PL UMing CN"},                   // NSimSun
+    {u"NSimSun", "AR PL UMing CN"},
+    {u"\u7D30\u660E\u9AD4", "AR PL UMing TW"},                   // MingLiU
+    {u"MingLiU", "AR PL UMing TW"},
+    {u"\u65B0\u7D30\u660E\u9AD4", "AR PL UMing TW"},            // PMingLiU
+    {u"PMingLiU", "AR PL UMing TW"},
+    {u"\u6977\u4F53_GB2312", "AR PL UKai CN"},                    // KaiTi_GB2312
+    {u"\u6977\u4F53", "AR PL UKai CN"},                           // KaiTi
+    {u"KaiTi", "AR PL UKai CN"},
+    {u"KaiTi_GB2312", "AR PL UKai CN"},
+    {u"\u96B6\u4E66", "AR PL UKai CN"},                           // LiSu
+    {u"\u9ED1\u4F53", "WenQuanYi Micro Hei"},                     // SimHei
+    {u"SimHei", "WenQuanYi Micro Hei"},
+    {u"\u5FAE\u8F6F\u96C5\u9ED1", "WenQuanYi Micro Hei"},       // Microsoft YaHei
+    {u"Microsoft YaHei", "WenQuanYi Micro Hei"},
+};
+
+/// The suffixes of the families that Windows names after a charset ("Arial Cyr",
+/// "Times New Roman CE"): the same faces.
+constexpr const char* CharsetSuffixes[] = {" Cyr", " CE", " Baltic", " Greek", " Tur"};
+
+const char* substituteOf(const QString& name)
+{
+    for (const auto& [from, to] : FontSubstitutes)
+        if (name.compare(QStringView(from), Qt::CaseInsensitive) == 0) return to;
+    return nullptr;
+}
+
+/// The face for the Chinese, Japanese and Korean characters of a font whose charset is
+/// one of theirs, tried before the general ones (the way the platform links such a face
+/// to a Western font); null for other charsets.
+const char* eastAsianFamily(int charset)
+{
+    switch (charset) {
+    case 134: return "AR PL UMing CN";                // GB2312_CHARSET
+    case 136: return "AR PL UMing TW";                // CHINESEBIG5_CHARSET
+    case 128: case 129: return "WenQuanYi Micro Hei"; // SHIFTJIS_CHARSET, HANGEUL_CHARSET
+    default: return nullptr;
+    }
+}
+
+/// fontFamilyFor without its memory of the last name.
+QString substituteFor(const QString& name)
+{
+    if (const char* to = substituteOf(name)) return QString::fromLatin1(to);
+    for (const char* suffix : CharsetSuffixes)
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            if (const char* to = substituteOf(name.chopped(qsizetype(std::strlen(suffix))))) return QString::fromLatin1(to);
+    // Any other narrow face: a narrow one, not one of normal width.
+    if (name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive) || name.contains(QLatin1String("Condensed"), Qt::CaseInsensitive))
+        return QStringLiteral("Liberation Sans Narrow");
+    return name;
+}
+
+} // namespace
+
 QString fontFamilyFor(const QString& name)
 {
-    // Metric-compatible where such a font exists; else the closest in width.
-    static const std::array<std::pair<const char*, const char*>, 17> map = {{
-        {"Arial", "Liberation Sans"},
-        {"Helvetica", "Liberation Sans"},
-        {"Tahoma", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Microsoft Sans Serif", "Liberation Sans"},
-        {"MS Shell Dlg", "Liberation Sans"},
-        {"MS Shell Dlg 2", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},
-        {"System", "Liberation Sans"},
-        {"Verdana", "DejaVu Sans"},
-        {"Courier New", "Liberation Mono"},
-        {"Courier", "Liberation Mono"},
-        {"Consolas", "Liberation Mono"},
-        {"Lucida Console", "Liberation Mono"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Times", "Liberation Serif"},
-        {"Calibri", "Carlito"},
-    }};
-    for (const auto& [from, to] : map)
-        if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) return QString::fromLatin1(to);
-    return name;
+    // Thousands of controls mostly name the same font: the last answer serves again.
+    static QString lastName, lastFamily;
+    if (name == lastName && !lastFamily.isEmpty()) return lastFamily;
+    lastFamily = substituteFor(name);
+    lastName = name;
+    return lastFamily;
 }
 
 QFont toQFont(const platform::TFont& font)
 {
     QFont result;
     const QString family = fontFamilyFor(toQString(font.Name()));
-    result.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QStringList families{family};
+    if (const char* eastAsian = eastAsianFamily(font.Charset())) families << QString::fromLatin1(eastAsian);
+    families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    result.setFamilies(families);
     // A font taller than any screen shows no more than one of that height.
     constexpr double MaxPixelSize = 16384;
     const std::int64_t height = font.Height();

@@ -72,6 +72,10 @@ protected:
     /// Depends on nothing else: palettes of the same colours are made once (see
     /// applyPaletteTree).
     virtual void applyColors(QPalette& palette, const QColor& background, const QColor& text) const;
+    /// Whether the platform draws the control in the system's colours whatever the
+    /// colours of its parent and font (buttons, scroll bars): then its palette is the
+    /// system's whole, none of its roles taken from the parent's.
+    virtual bool systemColours() const { return false; }
     /// The background that the control shows: its colour or its parent's; invalid for
     /// none.
     virtual QColor shownBackground() const { return backgroundColor(); }

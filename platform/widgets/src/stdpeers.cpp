@@ -12,6 +12,7 @@
 
 #include "pictures/pictures.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace widgets {
 
@@ -46,9 +49,34 @@ Qt::Alignment vertical(TTextLayout layout)
 
 // --- Button ---------------------------------------------------------------------------
 
+/// A push button that, told to wrap, breaks its caption into lines at word boundaries
+/// to fit its face; its accelerator marked as on any button.
+class ButtonWidget : public Peered<QPushButton> {
+public:
+    using Peered<QPushButton>::Peered;
+    bool wrap = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!wrap) {
+            Peered<QPushButton>::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear(); // the face and the focus mark, then the caption in lines
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawItemText(&painter, contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 class ButtonPeer : public ControlPeer {
 public:
-    ButtonPeer(TControl& control, Peered<QPushButton>* button) : ControlPeer(control, button), m_button(button)
+    ButtonPeer(TControl& control, ButtonWidget* button) : ControlPeer(control, button), m_button(button)
     {
         button->peer = this;
         button->setAutoDefault(false);
@@ -58,16 +86,29 @@ public:
 protected:
     void applyText() override { m_button->setText(toQString(m_control.Caption())); }
     bool clicksOnRelease() const override { return false; }
-    void applyAllOwn() override { applyOwn(props::Default); }
+    /// A themed button draws its face and caption in the theme's colours: its font's
+    /// colour does not change them.
+    bool systemColours() const override { return true; }
+    void applyAllOwn() override
+    {
+        applyOwn(props::Default);
+        applyOwn(props::WordWrap);
+    }
     bool applyOwn(const TPropInfo& key) override
     {
-        if (is(key, props::Default)) m_button->setDefault(m_control.value(props::Default));
-        else return ControlPeer::applyOwn(key);
+        if (is(key, props::Default)) {
+            m_button->setDefault(m_control.value(props::Default));
+        } else if (is(key, props::WordWrap)) {
+            m_button->wrap = m_control.value(props::WordWrap);
+            m_button->update();
+        } else {
+            return ControlPeer::applyOwn(key);
+        }
         return true;
     }
 
 private:
-    Peered<QPushButton>* m_button;
+    ButtonWidget* m_button;
 };
 
 // --- Edit -----------------------------------------------------------------------------
@@ -156,9 +197,29 @@ private:
 
 // --- Label ----------------------------------------------------------------------------
 
+/// A label that, showing accelerators, draws its caption with the marked letter
+/// underlined and "&&" as "&", with a focus control or without.
+class LabelWidget : public Peered<QLabel> {
+public:
+    using Peered<QLabel>::Peered;
+    bool accelerators = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!accelerators) {
+            Peered<QLabel>::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const int flags = int(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
 class LabelPeer : public ControlPeer {
 public:
-    LabelPeer(TControl& control, Peered<QLabel>* label) : ControlPeer(control, label), m_label(label)
+    LabelPeer(TControl& control, LabelWidget* label) : ControlPeer(control, label), m_label(label)
     {
         label->peer = this;
         label->setTextFormat(Qt::PlainText);
@@ -171,9 +232,11 @@ protected:
         TControl* buddy = m_control.value(props::FocusControl);
         QWidget* buddyWidget = buddy ? widgetOf(*buddy) : nullptr;
         const bool marks = m_control.value(props::ShowAccelChar);
-        // With a focus control Qt underlines the marked key and moves the focus on it.
+        // With a focus control the marked key moves the focus to it.
         m_label->setBuddy(marks ? buddyWidget : nullptr);
-        m_label->setText(marks && !buddyWidget ? stripAccelerators(caption) : caption);
+        m_label->accelerators = marks;
+        m_label->setText(caption);
+        m_shown = marks ? stripAccelerators(caption) : caption;
         autoSize();
     }
     void applyFont() override
@@ -232,7 +295,7 @@ private:
     QSize textSize(bool wrap, int width)
     {
         const QFont font = m_label->font();
-        const QString text = m_label->text();
+        const QString& text = m_shown;
         if (m_measured && m_measuredWrap == wrap && (!wrap || m_measuredWidth == width) && m_measuredText == text
             && m_measuredFont == font)
             return m_measuredSize;
@@ -264,7 +327,8 @@ private:
         return m_measuredSize;
     }
 
-    Peered<QLabel>* m_label;
+    LabelWidget* m_label;
+    QString m_shown; ///< the caption as it shows, without accelerator marks
     bool m_measured = false;
     bool m_measuredWrap = false;
     int m_measuredWidth = 0;
@@ -288,6 +352,7 @@ public:
 protected:
     void applyAllOwn() override { applyOwn(props::Kind); }
     bool clicksOnRelease() const override { return false; }
+    bool systemColours() const override { return true; }
     bool applyOwn(const TPropInfo& key) override
     {
         using namespace props;
@@ -425,9 +490,9 @@ namespace {
 std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
 {
     if (auto* form = dynamicAs<TCustomForm>(&control)) return makeFormPeer(*form);
-    if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new Peered<QPushButton>(home));
+    if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new ButtonWidget(home));
     if (dynamicAs<TCustomEdit>(&control)) return std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
-    if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new Peered<QLabel>(home));
+    if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new LabelWidget(home));
     if (dynamicAs<TScrollBar>(&control)) return std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
     if (dynamicAs<TImage>(&control)) return std::make_unique<ImagePeer>(control, new ImageWidget(home));
     if (auto* placeholder = dynamicAs<lenient::TPlaceholder>(&control)) return makePlaceholderPeer(*placeholder, home);
@@ -481,6 +546,12 @@ QWidget* widgetOf(const TControl& control)
 {
     const ControlPeer* peer = ControlPeer::of(&control);
     return peer ? peer->widget() : nullptr;
+}
+
+QString shownFontFamily(const TControl& control)
+{
+    if (const QWidget* widget = widgetOf(control)) return QFontInfo(widget->font()).family();
+    return QFontInfo(toQFont(control.fontValues())).family();
 }
 
 } // namespace widgets

@@ -32,11 +32,14 @@ inline platform::String fromQString(const QString& text)
 QColor toQColor(std::int32_t color, const QPalette& palette);
 
 /// The installed free font whose metrics come closest to a font that skins name
-/// ("Tahoma" → "Liberation Sans", "Courier New" → "Liberation Mono", ...); other names
-/// are kept.
+/// ("Tahoma" → "Liberation Sans", "Courier New" → "Liberation Mono", "Arial Narrow" →
+/// "Liberation Sans Narrow", "宋体" → "AR PL UMing CN", ...), also under the name of a
+/// charset ("Arial Cyr"); any other narrow or condensed face → "Liberation Sans Narrow";
+/// other names are kept.
 QString fontFamilyFor(const QString& name);
 
-/// The Qt font a TFont describes: its family mapped by fontFamilyFor, a negative height
+/// The Qt font a TFont describes: its family mapped by fontFamilyFor (then, for a
+/// Chinese, Japanese or Korean charset, a face with those characters), a negative height
 /// as the character height in pixels, a positive one as the cell height, and its style.
 QFont toQFont(const platform::TFont& font);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QMenu;
+class QString;
 class QMenuBar;
 class QTimer;
 class QWidget;
@@ -43,6 +44,11 @@ QImage grabForm(platform::TCustomForm& form, QSize* windowSize = nullptr);
 
 /// The widget that shows the control; null before its form was realized.
 QWidget* widgetOf(const platform::TControl& control);
+
+/// The family of the face that shows the control's text, as the font database matched
+/// it (after the substitutions of fontFamilyFor): its widget's font once the control is
+/// shown, else the font its values make.
+QString shownFontFamily(const platform::TControl& control);
 
 /// The form's menu bar; null when it shows none.
 QMenuBar* menuBarOf(const platform::TCustomForm& form);
