@@ -161,6 +161,9 @@ TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
     for (const std::string& line : linesOf(testsupport::readFile(file("check.txt")))) {
         if (!line.ends_with(": ok")) continue;
         const std::string path = line.substr(0, line.size() - 4);
+        // A form designed at another resolution loads scaled to the screen's.
+        static const std::regex otherResolution(R"(\r\n  PixelsPerInch = (?!96\r\n))");
+        if (std::regex_search(renderings.at(path), otherResolution)) continue;
         SCOPED_TRACE(path);
         ASSERT_EQ(run("load --props '" + path + "' >" + quoted("out.txt")), 0);
         ++loaded;
