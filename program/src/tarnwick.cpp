@@ -88,13 +88,12 @@ int Run(int argc, char** argv)
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
     Application()->SetExeName(widgets::fromQString(QCoreApplication::applicationFilePath()));
     setWindowIcon();
-    // Qt has taken its own options out of the arguments.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 2) {
+    // The application made here has taken Qt's own options out of the arguments.
+    if (argc > 2) {
         std::fprintf(stderr, "usage: tarnwick [SKIN]\n");
         return Halt(2);
     }
-    const std::optional<QString> named = arguments.size() == 2 ? std::optional(arguments[1]) : std::nullopt;
+    const std::optional<QString> named = argc == 2 ? std::optional(QString::fromLocal8Bit(argv[1])) : std::nullopt;
     try {
         if (!Start(named)) return Halt(0);
     } catch (const std::exception& error) {

@@ -135,27 +135,7 @@ TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
 TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
 {
     // The real skins without their event lines, compiled back; those that then load.
-    std::filesystem::create_directories(file("skins"));
-    std::map<std::string, std::string> renderings;
-    for (const auto& skin : testsupport::realSkins()) {
-        std::string text;
-        try {
-            text = formfile::ObjectBinaryToText(testsupport::readFile(skin));
-        } catch (const formfile::Exception&) {
-            continue;
-        }
-        std::string withoutEvents;
-        static const std::regex event(R"(^ *On[A-Za-z0-9_]* = .*$)");
-        for (const std::string& line : linesOf(text, "\r\n"))
-            if (!std::regex_match(line, event)) withoutEvents += line + "\r\n";
-        const std::string path = (file("skins") / skin.filename()).string();
-        try {
-            write(path, formfile::ObjectTextToBinary(withoutEvents));
-        } catch (const formfile::Exception&) {
-            continue;
-        }
-        renderings[path] = withoutEvents;
-    }
+    const auto renderings = testsupport::realSkinsWithoutEvents(file("skins"));
     run("check " + quoted("skins") + " >" + quoted("check.txt"));
     int loaded = 0;
     for (const std::string& line : linesOf(testsupport::readFile(file("check.txt")))) {

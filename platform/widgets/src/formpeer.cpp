@@ -116,11 +116,15 @@ public:
     }
 
     /// The focus to the control that focusTarget names: it has it once the window is
-    /// active, and Qt gives it no other.
+    /// active, and Qt gives it no other. It comes as by the Tab key, which has the style
+    /// mark the control that has it (and an edit select its text).
     void giveFocus()
     {
         if (TWinControl* target = focusTarget(m_form))
-            if (ControlPeer* p = of(target); p && p->widget()) p->widget()->setFocus(Qt::ActiveWindowFocusReason);
+            if (ControlPeer* p = of(target); p && p->widget()) {
+                p->widget()->setFocus(Qt::TabFocusReason);
+                m_window->setAttribute(Qt::WA_KeyboardFocusChange);
+            }
     }
 
     void moved()
