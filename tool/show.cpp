@@ -15,6 +15,7 @@
 #include "program/tarnwick.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <iostream>
 #include <sstream>
@@ -101,6 +102,17 @@ std::string itemLine(const widgets::ShownItem& item, bool json)
     return out.str();
 }
 
+/// Whether the form's window can be shown without a screen; else says why on standard
+/// error.
+bool showable(const char* command, QSize size)
+{
+    if (widgets::fitsPicture(size)) return true;
+    std::cerr << "tarnwick-tool " << command << ": the window is " << size.width() << " x " << size.height()
+              << " pixels; a picture is at most " << widgets::MaxPictureSide << " pixels a side and "
+              << widgets::MaxPicturePixels << " pixels in all\n";
+    return false;
+}
+
 } // namespace
 
 int runLayout(const ParsedArgs& parsed)
@@ -111,6 +123,7 @@ int runLayout(const ParsedArgs& parsed)
     return withApplication("offscreen", [&] {
         TForm* form = loadSkin("layout", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
+        if (!showable("layout", widgets::realizeForm(*form)->size())) return 1;
         widgets::ShownForm shown;
         widgets::whileShownOffscreen(*form, [&] { shown = widgets::describeShownForm(*form); });
         std::cout << windowLine(shown.window, json) << "\n";
@@ -130,12 +143,7 @@ int runScreenshot(const ParsedArgs& parsed)
         if (!form) return 1;
         QSize size;
         const QImage image = widgets::grabForm(*form, &size);
-        if (image.isNull() && !size.isEmpty()) {
-            std::cerr << "tarnwick-tool screenshot: the window is " << size.width() << " x " << size.height()
-                      << " pixels; a picture is at most " << widgets::MaxPictureSide << " pixels a side and "
-                      << widgets::MaxPicturePixels << " pixels in all\n";
-            return 1;
-        }
+        if (image.isNull() && !size.isEmpty() && !showable("screenshot", size)) return 1;
         if (image.isNull() || !image.save(QString::fromStdString(output), "PNG")) {
             std::cerr << "tarnwick-tool screenshot: cannot write " << output << "\n";
             return 1;

@@ -447,6 +447,12 @@ void showForm(TCustomForm& form)
     formPeer(form)->show();
 }
 
+bool fitsPicture(QSize size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           static_cast<std::int64_t>(size.width()) * size.height() <= MaxPicturePixels;
+}
+
 void whileShownOffscreen(TCustomForm& form, const std::function<void()>& fn)
 {
     QWidget* window = realizeForm(form);
@@ -470,10 +476,8 @@ QImage grabForm(TCustomForm& form, QSize* windowSize)
     // Showing the window makes its backing store: a window too large for a picture is
     // refused before.
     const auto fits = [&] {
-        const QSize size = window->size();
-        if (windowSize) *windowSize = size;
-        return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
-               static_cast<std::int64_t>(size.width()) * size.height() <= MaxPicturePixels;
+        if (windowSize) *windowSize = window->size();
+        return fitsPicture(window->size());
     };
     if (!fits()) return {};
     QImage image;

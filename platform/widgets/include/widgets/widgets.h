@@ -45,6 +45,9 @@ platform::TWinControl* focusTarget(const platform::TCustomForm& form);
 inline constexpr int MaxPictureSide = 16384;
 inline constexpr std::int64_t MaxPicturePixels = std::int64_t{1} << 26;
 
+/// Whether a window of that size makes a picture: within both limits above.
+bool fitsPicture(QSize size);
+
 /// A picture of the form's window (its menu bar and client area) as it would be shown,
 /// made without showing it on a screen, the focus given as showForm gives it. Null when the window is larger than the
 /// largest picture (nothing is allocated for it then); `windowSize`, if given, is set to
@@ -52,7 +55,8 @@ inline constexpr std::int64_t MaxPicturePixels = std::int64_t{1} << 26;
 QImage grabForm(platform::TCustomForm& form, QSize* windowSize = nullptr);
 
 /// Runs `fn` while the form's window is shown without a screen, as grabForm shows it:
-/// realized, laid out, the focus given, its events handled.
+/// realized, laid out, the focus given, its events handled. Showing it makes its
+/// picture: the window must fit one (fitsPicture).
 void whileShownOffscreen(platform::TCustomForm& form, const std::function<void()>& fn);
 
 /// The widget that shows the control; null before its form was realized.
