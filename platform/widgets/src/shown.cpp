@@ -36,7 +36,9 @@ class Describer {
 public:
     Describer(ShownForm& out, const QWidget* client) : m_out(out), m_client(client) {}
 
-    void menuItem(const TMenuItem& item, const QString& holderPath, const QMenuBar* bar)
+    /// A menu item: in the bar when `inBar`, else in a menu that is closed; it shows the
+    /// bar's font and colours either way.
+    void menuItem(const TMenuItem& item, const QString& holderPath, const QMenuBar* bar, bool inBar)
     {
         ShownItem shown;
         shown.path = holderPath + u'.' + nameOf(item);
@@ -45,17 +47,14 @@ public:
         shown.enabled = item.Enabled();
         QAction* action = actionOf(item);
         // Only the items of the bar itself are shown before a menu opens.
-        if (bar && action && bar->actions().contains(action) && action->isVisible() && bar->isVisible()) {
+        if (inBar && bar && action && bar->actions().contains(action) && action->isVisible() && bar->isVisible()) {
             const QRect r = bar->actionGeometry(action);
             shown.bounds = QRect(bar->mapTo(m_client->window(), r.topLeft()) - m_client->mapTo(m_client->window(), QPoint()), r.size());
             shown.visible = true;
-            takeLook(shown, *bar);
-        } else {
-            shown.visible = false;
-            if (bar) takeLook(shown, *bar);
         }
+        if (bar) takeLook(shown, *bar);
         m_out.items.push_back(shown);
-        for (int i = 0; i < item.Count(); ++i) menuItem(*item.Items(i), shown.path, nullptr);
+        for (int i = 0; i < item.Count(); ++i) menuItem(*item.Items(i), shown.path, bar, false);
     }
 
     void control(const TControl& control, const QString& parentPath)
@@ -124,7 +123,7 @@ ShownForm describeShownForm(TCustomForm& form)
     const QString path = nameOf(form);
     if (const TMainMenu* menu = form.Menu(); menu && menu->Items()) {
         const QString menuPath = path + u'.' + nameOf(*menu);
-        for (int i = 0; i < menu->Items()->Count(); ++i) describer.menuItem(*menu->Items()->Items(i), menuPath, menuBarOf(form));
+        for (int i = 0; i < menu->Items()->Count(); ++i) describer.menuItem(*menu->Items()->Items(i), menuPath, menuBarOf(form), true);
     }
     for (int i = 0; i < form.ControlCount(); ++i) describer.control(*form.Controls(i), path);
     describer.markFocus(window->focusWidget());
