@@ -8,9 +8,10 @@ packages=(
   clang libclang-rt-14-dev llvm
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
-  # the .deb (dpkg-shlibdeps), checking the installed desktop entry, MIME type and man
-  # pages, the git diff recipe's test, and rendering the icon (scripts/render-icons.sh)
-  dpkg-dev desktop-file-utils shared-mime-info groff-base git librsvg2-bin
+  # the .deb (dpkg-shlibdeps, and file, which CPack asks what each installed file is),
+  # checking the installed desktop entry, MIME type and man pages, the git diff recipe's
+  # test, and rendering the icon (scripts/render-icons.sh)
+  dpkg-dev file desktop-file-utils shared-mime-info groff-base git librsvg2-bin
   qt6-base-dev
   # showing skins: free fonts with the metrics of the fonts that skins name, and one for
   # the Chinese, Japanese and Korean captions of skins from those countries

@@ -80,40 +80,16 @@ void printText(const Outcome& o)
     std::cout << "\n";
 }
 
-/// A JSON string: quotes, backslashes and control characters escaped; the rest, UTF-8,
-/// as it stands.
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
 
 void printJson(const Outcome& o)
 {
-    std::cout << "{\"path\":" << jsonString(o.path) << ",\"ok\":" << (o.ok ? "true" : "false");
+    std::cout << "{\"path\":" << tool::jsonString(o.path) << ",\"ok\":" << (o.ok ? "true" : "false");
     if (!o.ok) {
-        std::cout << ",\"class\":" << (o.className.empty() ? "null" : jsonString(o.className))
-                  << ",\"message\":" << jsonString(o.message);
+        std::cout << ",\"class\":" << (o.className.empty() ? "null" : tool::jsonString(o.className))
+                  << ",\"message\":" << tool::jsonString(o.message);
         if (o.place) {
-            std::cout << ",\"object\":" << jsonString(o.place->objectText())
-                      << ",\"property\":" << jsonString(o.place->propertyPath) << ",\"offset\":" << o.place->offset;
+            std::cout << ",\"object\":" << tool::jsonString(o.place->objectText())
+                      << ",\"property\":" << tool::jsonString(o.place->propertyPath) << ",\"offset\":" << o.place->offset;
         }
     }
     std::cout << "}\n";

@@ -34,5 +34,6 @@ int runCheck(const ParsedArgs& args);
 int runImages(const ParsedArgs& args);
 int runScreenshot(const ParsedArgs& args);
 int runPreview(const ParsedArgs& args);
+int runLayout(const ParsedArgs& args);
 
 } // namespace tool

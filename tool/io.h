@@ -34,6 +34,11 @@ void requireFileOrPipe(const std::string& path);
 /// is no file (a device would never end).
 std::string readInput(const std::string& path);
 
+/// A JSON string: quotes, backslashes and control characters escaped; the rest, UTF-8,
+/// as it stands. Also how a text in a line of text output is quoted, so that the line
+/// stays one line.
+std::string jsonString(std::string_view text);
+
 /// Writes bytes to the file (replacing it) or, for an empty path or "-", to standard output.
 void writeOutput(const std::string& path, std::string_view bytes);
 

@@ -61,6 +61,21 @@ constexpr Option ScreenshotOptions[] = {
     {"--lenient", nullptr, LenientHelp},
     tool::CodePageOption,
 };
+constexpr Option LayoutOptions[] = {
+    {"--lenient", nullptr, LenientHelp},
+    tool::CodePageOption,
+    {"--format", "FORMAT",
+     "text (the default): the window's line 'window \"TITLE\" CLIENT_WIDTH CLIENT_HEIGHT WIDTH HEIGHT STATE' (the "
+     "client area without the menu bar; the whole window with the frame, caption and menu bar of the form's border "
+     "style; normal, minimized or maximized), then a line for each menu item and control, depth-first: 'PATH CLASS X "
+     "Y WIDTH HEIGHT visible|hidden enabled|disabled [focus] \"FONT FAMILY\" PIXEL_SIZE [bold] [italic] [underline] "
+     "[strikeout] #TEXTCOLOR #BACKGROUND \"TEXT\"', the place relative to the client area, the font family the one "
+     "matched, texts quoted as JSON strings; json: the same, a JSON object a line, the window's with the fields "
+     "window (true), title, clientWidth, clientHeight, width, height and state, the others with path, class, x, y, "
+     "width, height, visible, enabled, focus, font (family, pixelSize, bold, italic, underline, strikeout), color, "
+     "textColor and text",
+     nullptr, "text json"},
+};
 constexpr Option PreviewOptions[] = {
     {"--lenient", nullptr, LenientHelp},
     tool::CodePageOption,
@@ -93,6 +108,11 @@ constexpr std::array commands = {
                   "tarnwick-tool screenshot form.bin -o form.png # how form.bin's window looks\n"
                   "tarnwick-tool screenshot --lenient x.bin -o x.png # any skin that reads, as a picture\n"
                   "tarnwick-tool screenshot --codepage 1251 ru.bin -o ru.png # a skin written on a Russian system"},
+    tool::Command{"layout", "SKIN [--lenient] [--codepage N|auto] [--format=json]",
+                  "load and show a skin as screenshot does; print where each control sits, and how it shows",
+                  tool::runLayout, LayoutOptions,
+                  "tarnwick-tool layout form.bin                # the window and each control, a line each\n"
+                  "tarnwick-tool layout --format=json form.bin  # the same as JSON objects"},
     tool::Command{"preview", "SKIN [--lenient] [--codepage N|auto]",
                   "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
                   PreviewOptions, "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},

@@ -15,8 +15,10 @@
 #include "tarnwick/installpaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
+#include <cstdio>
 #include <optional>
 
 namespace Tarnwick {
@@ -46,10 +48,12 @@ void setWindowIcon()
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-/// The main flow up to the message loop; false when the dialog was cancelled.
-bool Start()
+/// The main flow up to the message loop; false when the dialog was cancelled. A skin
+/// named on the command line (as a file manager opens one) is taken without asking.
+bool Start(const std::optional<QString>& named)
 {
-    if (!PromptForFileName(SkinFile, u"(*.bin)|*.bin", u"*.bin", u"Select Skin", skinsFolder(), false)) return false;
+    if (named) SkinFile = widgets::fromQString(QFileInfo(*named).absoluteFilePath());
+    else if (!PromptForFileName(SkinFile, u"(*.bin)|*.bin", u"*.bin", u"Select Skin", skinsFolder(), false)) return false;
     Form = Application()->CreateForm<TForm>();
     OmbrelU::LoadComponentFromBinFile(Form, SkinFile);
     BindClick(Form, u"Button1");
@@ -84,8 +88,14 @@ int Run(int argc, char** argv)
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
     Application()->SetExeName(widgets::fromQString(QCoreApplication::applicationFilePath()));
     setWindowIcon();
+    // The application made here has taken Qt's own options out of the arguments.
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: tarnwick [SKIN]\n");
+        return Halt(2);
+    }
+    const std::optional<QString> named = argc == 2 ? std::optional(QString::fromLocal8Bit(argv[1])) : std::nullopt;
     try {
-        if (!Start()) return Halt(0);
+        if (!Start(named)) return Halt(0);
     } catch (const std::exception& error) {
         widgets::showUnhandledError(error, codeAddress());
         return Halt(1);

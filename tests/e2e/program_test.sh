@@ -8,6 +8,10 @@
 # preview: tarnwick-tool preview --lenient of a skin with a class not carried and an
 #          event: the window shows, the liberties are on standard error, closing it
 #          ends with 0.
+# type:    tarnwick SKIN (no dialog): the window shows with the focus in the first edit
+#          in tab order; typed keys show in it at once, without a click.
+# space:   tarnwick SKIN whose ActiveControl is Button1: Space presses it; the message
+#          box is wide enough for its whole title beside a title bar's controls.
 set -euo pipefail
 case_name=$1 tarnwick=$2 tool=$3 closewindow=$4
 work=$(mktemp -d)
@@ -74,6 +78,64 @@ if [ "$case_name" = preview ]; then
     fail "no placeholder reported: $(cat "$work/err.log")"
   grep -q "^lenient: Form1.Button1.OnClick: event handler Button1Click ignored$" "$work/err.log" ||
     fail "no event reported: $(cat "$work/err.log")"
+  echo "ok ($case_name)"
+  exit 0
+fi
+
+if [ "$case_name" = type ] || [ "$case_name" = space ]; then
+  # Edit1 comes first in tab order; ActiveControl names Button1 in the second skin.
+  cat > "$work/keys.txt" <<'KEYS'
+object Form1: TForm
+  Left = 0
+  Top = 0
+  Caption = 'Keys'
+  ClientHeight = 120
+  ClientWidth = 240
+  Position = poDesigned
+  object Button1: TButton
+    Left = 20
+    Top = 70
+    Width = 100
+    Height = 30
+    Caption = 'Press'
+    TabOrder = 1
+  end
+  object Edit1: TEdit
+    Left = 20
+    Top = 20
+    Width = 150
+    Height = 24
+    TabOrder = 0
+  end
+end
+KEYS
+  [ "$case_name" = space ] && sed -i 's/^  Caption = .Keys.$/&\n  ActiveControl = Button1/' "$work/keys.txt"
+  "$tool" compile "$work/keys.txt" -o "$work/keys.bin"
+  "$tarnwick" "$work/keys.bin" > "$work/out.log" 2>&1 &
+  pid=$!
+  form=$(window '^Keys$')
+  [ -n "$form" ] || fail "no form window for the skin named on the command line"
+  xdotool windowfocus --sync "$form"
+  sleep 0.5
+  # The edit's pixels, inside its frame.
+  edit() { import -window "$form" -crop 140x16+25+24 rgb:- | md5sum; }
+  if [ "$case_name" = type ]; then
+    before=$(edit)
+    xdotool type --delay 30 "typed"
+    sleep 0.5
+    [ "$(edit)" != "$before" ] || fail "the keys typed did not show in the edit"
+  else
+    xdotool key space
+    box=$(window '^tarnwick$')
+    [ -n "$box" ] || fail "Space on the focused button showed no message"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    # "tarnwick" beside a title bar's icon and three buttons: well over 180 pixels.
+    [ "$WIDTH" -ge 180 ] || fail "the message box is $WIDTH pixels wide: too narrow for its title"
+    dismiss '^tarnwick$'
+    gone '^tarnwick$' || fail "the message box stayed"
+  fi
+  "$closewindow" "$form"
+  expect_exit 0
   echo "ok ($case_name)"
   exit 0
 fi

@@ -90,7 +90,8 @@ desktop="$share/applications/tarnwick.desktop"
 if [ -f "$desktop" ]; then
   validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
   [ -z "$validation" ] || fail "desktop-file-validate: $validation"
-  grep -qx 'Exec=tarnwick' "$desktop" || fail "the desktop entry does not start tarnwick without arguments"
+  grep -qx 'Exec=tarnwick %f' "$desktop" || fail "the desktop entry does not pass the file to tarnwick"
+  grep -qx 'MimeType=application/x-tarnwick-skin;' "$desktop" || fail "the desktop entry does not list the skin MIME type"
   grep -qx 'Icon=tarnwick' "$desktop" || fail "the desktop entry does not name the icon tarnwick"
 fi
 

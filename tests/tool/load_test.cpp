@@ -157,32 +157,15 @@ TEST_F(LoadCommandTest, PropsShowEightBitStringsAsReadInTheCodePageOfTheEnvironm
 TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
 {
     // The real skins without their event lines, compiled back; those that then load.
-    std::filesystem::create_directories(file("skins"));
-    std::map<std::string, std::string> renderings;
-    for (const auto& skin : testsupport::realSkins()) {
-        std::string text;
-        try {
-            text = formfile::ObjectBinaryToText(testsupport::readFile(skin));
-        } catch (const formfile::Exception&) {
-            continue;
-        }
-        std::string withoutEvents;
-        static const std::regex event(R"(^ *On[A-Za-z0-9_]* = .*$)");
-        for (const std::string& line : linesOf(text, "\r\n"))
-            if (!std::regex_match(line, event)) withoutEvents += line + "\r\n";
-        const std::string path = (file("skins") / skin.filename()).string();
-        try {
-            write(path, formfile::ObjectTextToBinary(withoutEvents));
-        } catch (const formfile::Exception&) {
-            continue;
-        }
-        renderings[path] = withoutEvents;
-    }
+    const auto renderings = testsupport::realSkinsWithoutEvents(file("skins"));
     run("check " + quoted("skins") + " >" + quoted("check.txt"));
     int loaded = 0;
     for (const std::string& line : linesOf(testsupport::readFile(file("check.txt")))) {
         if (!line.ends_with(": ok")) continue;
         const std::string path = line.substr(0, line.size() - 4);
+        // A form designed at another resolution loads scaled to the screen's.
+        static const std::regex otherResolution(R"(\r\n  PixelsPerInch = (?!96\r\n))");
+        if (std::regex_search(renderings.at(path), otherResolution)) continue;
         SCOPED_TRACE(path);
         ASSERT_EQ(run("load --props '" + path + "' >" + quoted("out.txt")), 0);
         ++loaded;

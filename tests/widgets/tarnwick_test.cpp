@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -88,6 +89,30 @@ TEST_F(MainFlow, BothButtonsAnswerWithTheirCaptionsWhateverTheCaseOfTheirNames)
     // The whole skin went with the form, and SkinFile was emptied last.
     EXPECT_EQ(Application()->ComponentCount(), 0);
     EXPECT_TRUE(Tarnwick::SkinFile.empty());
+}
+
+TEST_F(MainFlow, ASkinNamedOnTheCommandLineIsShownWithoutTheDialog)
+{
+    // Relative, as a shell passes it: the program takes its full path.
+    const std::filesystem::path skin = writeSkin(TwoButtons);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(skin.parent_path());
+    std::string relative = skin.filename().string();
+    char name[] = "widgets_tests";
+    char* argv[] = {name, relative.data(), nullptr};
+    Driver driver;
+    driver.click("Button1").answerBox().closeMainForm();
+    EXPECT_EQ(Tarnwick::Run(2, argv), 0);
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(driver.finished());
+    EXPECT_TRUE(driver.dialogTitle.isEmpty()); // no dialog was shown
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_EQ(driver.boxes()[0].text, "&Hello Click");
+
+    // More than one argument is a mistake: no window, exit code 2.
+    char* two[] = {name, relative.data(), relative.data(), nullptr};
+    EXPECT_EQ(Tarnwick::Run(3, two), 2);
+    EXPECT_EQ(Application()->ComponentCount(), 0);
 }
 
 TEST_F(MainFlow, ALabelNamedButton1GetsTheInvalidCastReportAtEachClickAndTheProgramGoesOn)

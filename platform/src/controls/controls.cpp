@@ -8,6 +8,8 @@
 #include "formfile/reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -350,6 +352,49 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     m_width = AWidth;
     m_height = AHeight;
     TComponent::PropertyChanged(props::BoundsRect); // no value a parent hands on
+}
+
+namespace {
+
+/// value * M / D rounded as MulDiv rounds, for values of any two integers' sum; within
+/// what an integer holds.
+std::int64_t scaledEdge(std::int64_t value, int M, int D)
+{
+    const std::int64_t product = value * M;
+    const std::int64_t quotient = (std::llabs(product) + D / 2) / D;
+    return product < 0 ? -quotient : quotient;
+}
+
+int saturated(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+void TControl::ChangeScale(int M, int D)
+{
+    if (M <= 0 || D <= 0) return;
+    const std::int64_t left = scaledEdge(m_left, M, D);
+    const std::int64_t top = scaledEdge(m_top, M, D);
+    SetBounds(saturated(left), saturated(top), saturated(scaledEdge(std::int64_t{m_left} + m_width, M, D) - left),
+              saturated(scaledEdge(std::int64_t{m_top} + m_height, M, D) - top));
+    if (TSizeConstraints* c = m_constraints.made()) {
+        using namespace props::constraints;
+        for (const Key<int>* key : {&MaxHeight, &MaxWidth, &MinHeight, &MinWidth})
+            if (const int v = c->value(*key); v > 0) c->setValue(*key, MulDiv(v, M, D));
+    }
+    // A font taken from the parent is scaled there.
+    if (TFont* font = m_font.made(); font && !followsParent(props::Font) && font->Height() < 0 && !font->givenInPoints())
+        font->SetHeight(MulDiv(font->Height(), M, D));
+}
+
+void TWinControl::ChangeScale(int M, int D)
+{
+    TControl::ChangeScale(M, D);
+    if (m_designSize.cx > 0 || m_designSize.cy > 0)
+        m_designSize = {MulDiv(m_designSize.cx, M, D), MulDiv(m_designSize.cy, M, D)};
+    for (TControl* control : m_controls) control->ChangeScale(M, D);
 }
 
 void TControl::Click()

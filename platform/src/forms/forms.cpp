@@ -8,6 +8,9 @@
 
 #include "formfile/reader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform {
 
 namespace {
@@ -46,21 +49,49 @@ inline constexpr TPropInfo ScrollingWinControlProperties[] = {
     VertScrollBar,
 };
 
-// The client size of a form is its size: the frame belongs to the window system.
-template <bool Width>
-PropValue clientSize(const TPersistent& self, const TPropInfo&)
+// A form's client size is its control size; its Width and Height are the whole window's.
+enum class FormSize { ClientWidth, ClientHeight, Width, Height };
+
+template <FormSize Which>
+PropValue formSize(const TPersistent& self, const TPropInfo&)
 {
-    const auto& control = static_cast<const TControl&>(self);
-    return std::int64_t{Width ? control.ClientWidth() : control.ClientHeight()};
+    const auto& form = static_cast<const TCustomForm&>(self);
+    switch (Which) {
+    case FormSize::ClientWidth: return std::int64_t{form.ClientWidth()};
+    case FormSize::ClientHeight: return std::int64_t{form.ClientHeight()};
+    case FormSize::Width: return std::int64_t{form.OuterWidth()};
+    default: return std::int64_t{form.OuterHeight()};
+    }
 }
 
-template <bool Width>
-void setClientSize(TPersistent& self, const TPropInfo&, const PropValue& value)
+template <FormSize Which>
+void setFormSize(TPersistent& self, const TPropInfo&, const PropValue& value)
 {
-    auto& control = static_cast<TControl&>(self);
+    auto& form = static_cast<TCustomForm&>(self);
     const auto size = static_cast<std::int32_t>(std::get<std::int64_t>(value));
-    if (Width) control.SetClientWidth(size);
-    else control.SetClientHeight(size);
+    switch (Which) {
+    case FormSize::ClientWidth: form.SetClientWidthOf(size); break;
+    case FormSize::ClientHeight: form.SetClientHeightOf(size); break;
+    case FormSize::Width: form.SetOuterWidth(size); break;
+    case FormSize::Height: form.SetOuterHeight(size); break;
+    }
+}
+
+template <FormSize Which>
+constexpr TPropInfo formSizeProp(std::string_view name)
+{
+    return customProp(name, types::Integer, formSize<Which>, setFormSize<Which>);
+}
+
+/// a - b, within what an integer holds and not below 0: a client size.
+int clientFrom(int outer, int frame)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{outer} - frame, 0, INT32_MAX));
+}
+/// a + b, within what an integer holds.
+int outerFrom(int client, int frame)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{client} + frame, INT32_MIN, INT32_MAX));
 }
 
 inline constexpr TPropInfo FormOwnRows[] = {
@@ -76,8 +107,8 @@ inline constexpr TPropInfo FormOwnRows[] = {
     form::BorderStyle,
     ordProp("BorderWidth", types::BorderWidth, 0),
     Caption,
-    customProp("ClientHeight", types::Integer, clientSize<false>, setClientSize<false>),
-    customProp("ClientWidth", types::Integer, clientSize<true>, setClientSize<true>),
+    formSizeProp<FormSize::ClientHeight>("ClientHeight"),
+    formSizeProp<FormSize::ClientWidth>("ClientWidth"),
     Color,
     boolProp("TransparentColor", false),
     ordProp("TransparentColorValue", types::Color, 0),
@@ -90,6 +121,7 @@ inline constexpr TPropInfo FormOwnRows[] = {
     Font,
     form::FormStyle,
     form::GlassFrame,
+    formSizeProp<FormSize::Height>("Height"),
     strProp("HelpFile", types::UnicodeString),
     form::Icon,
     boolProp("KeyPreview", false),
@@ -110,6 +142,7 @@ inline constexpr TPropInfo FormOwnRows[] = {
     ordProp("SnapBuffer", types::Integer, 10),
     Touch,
     withDefault(Visible, false),
+    formSizeProp<FormSize::Width>("Width"),
     form::WindowState,
     form::WindowMenu,
     notify("OnActivate"), event("OnAlignInsertBefore"), event("OnAlignPosition"), event("OnCanResize"), OnClick,
@@ -160,6 +193,74 @@ bool TCustomForm::ReadOwnValue(std::string_view name, formfile::TReader& reader)
         return true;
     }
     return TScrollingWinControl::ReadOwnValue(name, reader);
+}
+
+FrameSize frameSize(TFormBorderStyle style, bool menu)
+{
+    FrameSize size;
+    switch (style) {
+    case bsNone: break;
+    case bsSizeable:
+    case bsSizeToolWin: size = {2 * frame::SizeableBorder, frame::Caption + 2 * frame::SizeableBorder}; break;
+    default: size = {2 * frame::FixedBorder, frame::Caption + 2 * frame::FixedBorder}; break; // single, dialog, tool window
+    }
+    if (menu) size.height += frame::MenuBar;
+    return size;
+}
+
+int TCustomForm::OuterWidth() const { return m_outerWidth ? Width() : outerFrom(Width(), frame().width); }
+int TCustomForm::OuterHeight() const { return m_outerHeight ? Height() : outerFrom(Height(), frame().height); }
+
+void TCustomForm::SetOuterWidth(int value)
+{
+    m_outerWidth = isLoading();
+    SetClientWidth(m_outerWidth ? value : clientFrom(value, frame().width));
+}
+
+void TCustomForm::SetOuterHeight(int value)
+{
+    m_outerHeight = isLoading();
+    SetClientHeight(m_outerHeight ? value : clientFrom(value, frame().height));
+}
+
+void TCustomForm::SetClientWidthOf(int value)
+{
+    m_outerWidth = false;
+    SetClientWidth(value);
+}
+
+void TCustomForm::SetClientHeightOf(int value)
+{
+    m_outerHeight = false;
+    SetClientHeight(value);
+}
+
+void TCustomForm::ChangeScale(int M, int D)
+{
+    if (M <= 0 || D <= 0) return;
+    const int left = Left();
+    const int top = Top();
+    const int width = Width();
+    const int height = Height();
+    TScrollingWinControl::ChangeScale(M, D);
+    SetBounds(left, top, MulDiv(width, M, D), MulDiv(height, M, D));
+}
+
+void TCustomForm::Loaded()
+{
+    if (m_outerWidth || m_outerHeight) {
+        const FrameSize f = frame();
+        SetBounds(Left(), Top(), m_outerWidth ? clientFrom(Width(), f.width) : Width(),
+                  m_outerHeight ? clientFrom(Height(), f.height) : Height());
+        m_outerWidth = m_outerHeight = false;
+    }
+    const int designed = PixelsPerInch();
+    const int screen = Screen()->PixelsPerInch();
+    if (value(form::Scaled) && designed > 0 && designed != screen) {
+        ChangeScale(screen, designed);
+        setValue(form::PixelsPerInch, screen);
+    }
+    TScrollingWinControl::Loaded();
 }
 
 void TCustomForm::BeforeDestruction()

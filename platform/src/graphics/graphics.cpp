@@ -14,13 +14,6 @@ namespace platform {
 
 namespace {
 
-// a * b / c, rounded half away from zero (c > 0).
-int mulDiv(int a, int b, int c)
-{
-    const std::int64_t product = std::int64_t{a} * b;
-    const std::int64_t quotient = (std::llabs(product) + c / 2) / c;
-    return static_cast<int>(product < 0 ? -quotient : quotient);
-}
 
 inline constexpr TPropInfo FontProperties[] = {
     props::font::Charset,
@@ -67,9 +60,26 @@ PLATFORM_CLASS_RECORD(TPicture, module::Graphics)
 
 void TGraphicsObject::Assign(const TPersistent* Source) { assignKept(Source, ClassType()); }
 
-int TFont::Size() const { return mulDiv(-Height(), 72, PixelsPerInch); }
+int TFont::Size() const { return MulDiv(-Height(), 72, PixelsPerInch); }
 
-void TFont::SetSize(int size) { SetHeight(-mulDiv(size, PixelsPerInch, 72)); }
+void TFont::SetSize(int size)
+{
+    SetHeight(-MulDiv(size, PixelsPerInch, 72));
+    m_inPoints = true;
+}
+
+void TFont::PropertyChanged(const TPropInfo& key)
+{
+    if (&key == &props::font::Height) m_inPoints = false;
+    TGraphicsObject::PropertyChanged(key);
+}
+
+int MulDiv(int a, int b, int c)
+{
+    const std::int64_t product = std::int64_t{a} * b;
+    const std::int64_t quotient = (std::llabs(product) + c / 2) / c;
+    return static_cast<int>(product < 0 ? -quotient : quotient);
+}
 
 void TGraphic::setData(std::string bytes)
 {

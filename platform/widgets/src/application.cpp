@@ -2,6 +2,10 @@
 #include "widgets/dialogs.h"
 #include "widgets/widgets.h"
 
+#include "platform/forms/application.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -26,6 +30,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Only the main form's closing ends the loop: Qt's own rule would also take the
     // closing of the file dialog, before the loop runs, as a request to quit.
     setQuitOnLastWindowClosed(false);
+    // Forms designed at another resolution are scaled to the screen's.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        platform::Screen()->SetPixelsPerInch(qRound(screen->logicalDotsPerInch()));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -6,6 +6,8 @@
 #include "formfile/messages.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QGridLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,6 +41,7 @@ void ShowMessage(const String& Msg)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), widgets::toQString(Msg), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    widgets::fitMessageBox(box);
     centreOnScreen(box);
     box.exec();
 }
@@ -79,6 +82,29 @@ bool PromptForFileName(String& AFileName, const String& AFilter, const String& A
 
 namespace widgets {
 
+void fitMessageBox(QMessageBox& box)
+{
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    // A box without an icon keeps no place for one: its text starts at the margin. Qt
+    // indents it by a spacer where the icon would be, in a column of its own.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid && text && box.icon() == QMessageBox::NoIcon) {
+        for (int i = grid->count() - 1; i >= 0; --i)
+            if (grid->itemAt(i)->spacerItem()) delete grid->takeAt(i);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+        grid->removeWidget(text);
+        grid->addWidget(text, row, 0, rows, column + columns);
+    }
+    // The box sizes itself when it shows, to its contents: the buttons' row reaches as
+    // wide as the title and the title bar's own controls beside it.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = title.horizontalAdvance(box.windowTitle()) + TitleBarControls;
+    if (text) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        text->setMinimumWidth(std::max(0, width - margins.left() - margins.right()));
+    }
+}
+
 namespace {
 
 std::string messageOf(const std::exception& error)
@@ -109,6 +135,7 @@ void showLoopError(const std::exception& error)
                     QString::fromStdString(loopErrorText(messageOf(error))), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    fitMessageBox(box);
     box.exec();
 }
 
@@ -137,6 +164,7 @@ void showUnhandledError(const std::exception& error, const void* address)
                                                               messageOf(error))),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    fitMessageBox(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -88,6 +88,8 @@ public:
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        // The scroll area would give the window a minimum size of its own.
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
         m_scroll = new QScrollArea(window);
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setWidgetResizable(false);
@@ -110,6 +112,19 @@ public:
         case wsMaximized: m_window->showMaximized(); break;
         default: m_window->show(); break;
         }
+        giveFocus();
+    }
+
+    /// The focus to the control that focusTarget names: it has it once the window is
+    /// active, and Qt gives it no other. It comes as by the Tab key, which has the style
+    /// mark the control that has it (and an edit select its text).
+    void giveFocus()
+    {
+        if (TWinControl* target = focusTarget(m_form))
+            if (ControlPeer* p = of(target); p && p->widget()) {
+                p->widget()->setFocus(Qt::TabFocusReason);
+                m_window->setAttribute(Qt::WA_KeyboardFocusChange);
+            }
     }
 
     void moved()
@@ -156,16 +171,29 @@ protected:
     void applyBounds() override
     {
         if (m_syncing) return;
+        // The window holds the menu bar and the client area; the window system draws the
+        // frame and caption around it. Constraints bound the whole window, frame included.
         const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-        const QSize size = windowSize().grownBy(QMargins(0, menuHeight, 0, 0));
+        const FrameSize frame = frameSize(m_form.BorderStyle(), false);
+        const QSize outside(frame.width, frame.height - menuHeight);
+        const TSizeConstraints* c = m_form.Constraints();
+        const auto bound = [](int limit, int less) { return limit > 0 ? std::max(0, windowSide(limit) - less) : -1; };
+        const int minWidth = bound(c->MinWidth(), outside.width());
+        const int minHeight = bound(c->MinHeight(), outside.height());
+        const int maxWidth = bound(c->MaxWidth(), outside.width());
+        const int maxHeight = bound(c->MaxHeight(), outside.height());
+        QSize size = windowSize().grownBy(QMargins(0, menuHeight, 0, 0));
+        if (maxWidth >= 0) size.setWidth(std::min(size.width(), maxWidth));
+        if (maxHeight >= 0) size.setHeight(std::min(size.height(), maxHeight));
+        size = size.expandedTo(QSize(minWidth, minHeight));
         const TFormBorderStyle style = m_form.BorderStyle();
         if (style == bsSingle || style == bsDialog || style == bsToolWindow) {
             m_window->setFixedSize(size);
         } else {
-            const TSizeConstraints* c = m_form.Constraints();
-            m_window->setMinimumSize(windowSide(c->MinWidth()), c->MinHeight() > 0 ? windowSide(c->MinHeight()) + menuHeight : 0);
-            m_window->setMaximumSize(c->MaxWidth() > 0 ? windowSide(c->MaxWidth()) : QWIDGETSIZE_MAX,
-                                     c->MaxHeight() > 0 ? windowSide(c->MaxHeight()) + menuHeight : QWIDGETSIZE_MAX);
+            // However small the form, the window keeps its size: no minimum but the
+            // constraints'.
+            m_window->setMinimumSize(std::max(minWidth, 0), std::max(minHeight, 0));
+            m_window->setMaximumSize(maxWidth >= 0 ? maxWidth : QWIDGETSIZE_MAX, maxHeight >= 0 ? maxHeight : QWIDGETSIZE_MAX);
             m_window->resize(size);
         }
         if (m_window->layout()) m_window->layout()->activate();
@@ -349,7 +377,39 @@ private:
 
 FormPeer* formPeer(const TCustomForm& form) { return dynamic_cast<FormPeer*>(form.peer()); }
 
+/// Whether the control's widget can take the focus now: shown, enabled, and taking it.
+bool canFocus(const TWinControl& control, bool byTab)
+{
+    const ControlPeer* p = ControlPeer::of(&control);
+    if (!p || !p->widget()) return false;
+    const QWidget* widget = p->widget();
+    const QWidget* proxy = widget->focusProxy() ? widget->focusProxy() : widget;
+    return widget->isVisibleTo(widget->window()) && widget->isEnabled() &&
+           (proxy->focusPolicy() & (byTab ? Qt::TabFocus : Qt::ClickFocus));
+}
+
+/// The first control inside `parent`, in tab order, that takes the focus by Tab.
+TWinControl* firstInTabOrder(const TWinControl& parent)
+{
+    std::vector<std::pair<std::int64_t, TWinControl*>> order;
+    for (int i = 0; i < parent.ControlCount(); ++i)
+        if (auto* c = dynamicAs<TWinControl>(parent.Controls(i)); c && c->Visible() && c->Enabled())
+            order.emplace_back(c->value(props::TabOrder), c);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [tabOrder, c] : order) {
+        if (c->ClassType().findRow(props::TabStop) && c->value(props::TabStop) && canFocus(*c, true)) return c;
+        if (TWinControl* inside = firstInTabOrder(*c)) return inside;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+TWinControl* focusTarget(const TCustomForm& form)
+{
+    if (TWinControl* active = form.ActiveControl(); active && active != &form && canFocus(*active, false)) return active;
+    return firstInTabOrder(form);
+}
 
 std::unique_ptr<ControlPeer> makeFormPeer(TCustomForm& form)
 {
@@ -387,30 +447,43 @@ void showForm(TCustomForm& form)
     formPeer(form)->show();
 }
 
+bool fitsPicture(QSize size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           static_cast<std::int64_t>(size.width()) * size.height() <= MaxPicturePixels;
+}
+
+void whileShownOffscreen(TCustomForm& form, const std::function<void()>& fn)
+{
+    QWidget* window = realizeForm(form);
+    const bool shown = window->isVisible();
+    if (!shown) {
+        window->setAttribute(Qt::WA_DontShowOnScreen, true);
+        window->show();
+        formPeer(form)->giveFocus();
+    }
+    QCoreApplication::processEvents();
+    fn();
+    if (!shown) {
+        window->hide();
+        window->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+}
+
 QImage grabForm(TCustomForm& form, QSize* windowSize)
 {
     QWidget* window = realizeForm(form);
     // Showing the window makes its backing store: a window too large for a picture is
     // refused before.
     const auto fits = [&] {
-        const QSize size = window->size();
-        if (windowSize) *windowSize = size;
-        return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
-               static_cast<std::int64_t>(size.width()) * size.height() <= MaxPicturePixels;
+        if (windowSize) *windowSize = window->size();
+        return fitsPicture(window->size());
     };
     if (!fits()) return {};
-    const bool shown = window->isVisible();
-    if (!shown) {
-        window->setAttribute(Qt::WA_DontShowOnScreen, true);
-        window->show();
-    }
-    QCoreApplication::processEvents();
     QImage image;
-    if (fits()) image = window->grab().toImage();
-    if (!shown) {
-        window->hide();
-        window->setAttribute(Qt::WA_DontShowOnScreen, false);
-    }
+    whileShownOffscreen(form, [&] {
+        if (fits()) image = window->grab().toImage();
+    });
     return image;
 }
 

@@ -364,3 +364,13 @@ QMenu* menuOf(TPopupMenu& popup)
 }
 
 } // namespace widgets
+
+namespace widgets {
+
+QAction* actionOf(const platform::TMenuItem& item)
+{
+    auto* peer = dynamic_cast<MenuItemPeer*>(item.peer());
+    return peer ? peer->action() : nullptr;
+}
+
+} // namespace widgets

@@ -19,10 +19,12 @@ extern platform::TForm* Form;
 /// goes without.
 void BindClick(platform::TForm* AForm, std::u16string_view Name);
 
-/// Runs the program: asks for a skin file, builds it into the main form, binds the
+/// Runs the program: asks for a skin file (or takes the one argument, a skin's path, as
+/// a file manager passes it), builds it into the main form, binds the
 /// click handler to "Button1" and "Button2" and runs the message loop until the form is
 /// closed. Returns the exit code: 0 after the form was closed or the dialog cancelled, 1
-/// after the unhandled-exception report of an error in loading or wiring. Makes the Qt
+/// after the unhandled-exception report of an error in loading or wiring, 2 for more
+/// than one argument. Makes the Qt
 /// application unless one exists.
 int Run(int argc, char** argv);
 

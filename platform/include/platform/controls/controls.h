@@ -144,6 +144,12 @@ public:
     /// flag is set; a value set on the control itself clears the flag.
     bool followsParent(const TPropInfo& key) const;
 
+    /// Converts the control's sizes from a resolution of D pixels per inch to one of M,
+    /// as a form designed at another resolution is scaled while it loads: its bounds (by
+    /// their edges, so that neighbours stay neighbours), its constraints, and its font
+    /// when it has one of its own given in pixels (a font in points keeps its size).
+    virtual void ChangeScale(int M, int D);
+
     /// The click event.
     TMethod OnClick() const;
     void SetOnClick(TMethod value);
@@ -219,6 +225,8 @@ public:
     TSize DesignSize() const noexcept { return m_designSize; }
     /// `DesignSize`: a list of two integers, the width and the height.
     bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+    /// Also its design size and every control inside.
+    void ChangeScale(int M, int D) override;
 
 protected:
     /// Destroys the controls shown inside, the top one first, then goes on as a control.

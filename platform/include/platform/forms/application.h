@@ -31,7 +31,13 @@ public:
     /// The references that reads left waiting for a form or data module of this screen.
     TPendingReferences& PendingReferences() noexcept { return m_pendingReferences; }
 
+    /// The screen's logical resolution, to which forms designed at another scale: 96
+    /// unless the program that shows them says otherwise.
+    int PixelsPerInch() const noexcept { return m_pixelsPerInch; }
+    void SetPixelsPerInch(int value) noexcept { m_pixelsPerInch = value > 0 ? value : 96; }
+
 private:
+    int m_pixelsPerInch = 96;
     std::vector<TCustomForm*> m_forms;
     std::vector<TDataModule*> m_dataModules;
     TPendingReferences m_pendingReferences;

@@ -47,7 +47,37 @@ private:
     SubObject<TControlScrollBar> m_vertScrollBar;
 };
 
+/// The frame that a window of a border style draws around its client area, as skins
+/// were designed with it, in pixels. Real skins that give Width and Height and fill the
+/// form with one control aligned to the client (less what other aligned controls take)
+/// show it: a sizeable form is 8 pixels wider and 27 taller than that control, 46 with a
+/// menu bar, and a sizeable tool window the same. A single, dialog or tool-window frame
+/// is the platform's fixed border of 3 pixels around the same caption: no real skin of
+/// those styles gives Width and Height rather than its client size.
+namespace frame {
+inline constexpr int SizeableBorder = 4;
+inline constexpr int FixedBorder = 3;
+inline constexpr int Caption = 19;
+inline constexpr int MenuBar = 19;
+} // namespace frame
+
+/// How much wider and taller than its client area a form's window is, its frame and
+/// caption (and menu bar, with `menu`) included.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+FrameSize frameSize(TFormBorderStyle style, bool menu);
+
 /// Base of forms. Every form is on the screen's list while it exists.
+///
+/// A form's Width() and Height() are the size of its client area (the window system
+/// draws the frame); its published Width and Height are the size of the whole window,
+/// as the platform's forms hold them, and ClientWidth and ClientHeight the client area.
+/// A skin that gives Width or Height gives the whole window: the client area is what the
+/// frame of its border style (and its menu bar) leaves, worked out once the form has
+/// read its menu. A form designed at another resolution than the screen's is scaled to
+/// the screen's once it has loaded, when it is Scaled.
 class TCustomForm : public TScrollingWinControl {
     PLATFORM_CLASS(TScrollingWinControl)
 public:
@@ -76,8 +106,33 @@ public:
     /// dropped) and `OldCreateOrder` of later writers (skipped).
     bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
+    /// How much larger than its client area the window is, with the frame of its border
+    /// style and its menu bar.
+    FrameSize frame() const { return frameSize(BorderStyle(), Menu() != nullptr); }
+    /// The published Width and Height: the whole window's size.
+    int OuterWidth() const;
+    int OuterHeight() const;
+    /// Sets the whole window's width or height; while the form loads, the client area is
+    /// worked out once it has loaded (its menu, read last, takes part of it).
+    void SetOuterWidth(int value);
+    void SetOuterHeight(int value);
+    void SetClientWidthOf(int value);
+    void SetClientHeightOf(int value);
+
+    /// The client size and the controls, not the window's place.
+    void ChangeScale(int M, int D) override;
+    /// Turns a whole window's size that the skin gave into the client area, then scales
+    /// the form to the screen's resolution where its PixelsPerInch differs and it is
+    /// Scaled.
+    void Loaded() override;
+
 protected:
     void BeforeDestruction() override;
+
+private:
+    /// The whole window's width or height given while loading, not yet made a client size.
+    bool m_outerWidth = false;
+    bool m_outerHeight = false;
 
 private:
     SubObject<TIcon> m_icon;

@@ -81,6 +81,10 @@ inline constexpr TTypeInfo PenStyle = enumTypeInfo("TPenStyle", names::PenStyle)
 inline constexpr TTypeInfo PenMode = enumTypeInfo("TPenMode", names::PenMode);
 } // namespace types
 
+/// a * b / c, rounded half away from zero (c > 0): how sizes convert between
+/// resolutions.
+int MulDiv(int a, int b, int c);
+
 // --- Fonts, pens, brushes ------------------------------------------------------------
 
 /// Base of the font, the pen and the brush.
@@ -114,6 +118,9 @@ public:
     int Size() const;
     /// Sets the height to -round(Size * PixelsPerInch / 72).
     void SetSize(int size);
+    /// Whether the height came from a size in points (SetSize) rather than in pixels: a
+    /// font in points keeps its size when a form is scaled to another resolution.
+    bool givenInPoints() const noexcept { return m_inPoints; }
     /// The style bits (1 << fsBold, ...).
     std::uint32_t Style() const { return value(props::font::Style); }
     std::int32_t Color() const { return value(props::font::Color); }
@@ -128,6 +135,12 @@ public:
     }
     /// Whether every value is a new font's.
     bool isDefault() const noexcept { return keepsNothing(); }
+
+protected:
+    void PropertyChanged(const TPropInfo& key) override;
+
+private:
+    bool m_inPoints = false;
 };
 
 class TPen : public TGraphicsObject {

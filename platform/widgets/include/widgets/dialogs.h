@@ -27,7 +27,18 @@ bool PromptForFileName(String& AFileName, const String& AFilter, const String& A
 
 } // namespace platform
 
+class QMessageBox;
+
 namespace widgets {
+
+/// The room that a title bar takes beside its title: the window icon, and the buttons
+/// to minimise, maximise and close, with their gaps.
+inline constexpr int TitleBarControls = 140;
+
+/// Makes a message box show as a native one does: its whole title (the box at least as
+/// wide as the title and the title bar's controls) and, without an icon, no room kept for
+/// one.
+void fitMessageBox(QMessageBox& box);
 
 /// The text of the message-loop error report: the message, and "." when it is not empty
 /// and its last character's code is above the period's.

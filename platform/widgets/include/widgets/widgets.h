@@ -8,7 +8,9 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 
+class QAction;
 class QMenu;
 class QString;
 class QMenuBar;
@@ -16,6 +18,7 @@ class QTimer;
 class QWidget;
 
 namespace platform {
+class TMenuItem;
 class TPopupMenu;
 class TTimer;
 } // namespace platform
@@ -28,19 +31,34 @@ namespace widgets {
 QWidget* realizeForm(platform::TCustomForm& form);
 
 /// Shows the form's window, made first if need be, where its Position puts it and in
-/// its WindowState.
+/// its WindowState, with the keyboard focus in the control that focusTarget names.
 void showForm(platform::TCustomForm& form);
+
+/// The control that has the keyboard focus when the form is shown: its ActiveControl,
+/// when that can take the focus; else the first control in tab order (the form's
+/// controls by TabOrder, each followed by those inside it) that is visible and enabled
+/// with its parents, has TabStop set and takes the focus. Null for none; the form must
+/// be realized.
+platform::TWinControl* focusTarget(const platform::TCustomForm& form);
 
 /// The largest picture that grabForm makes: at most this many pixels a side, and
 /// (256 MB as ARGB32) at most this many pixels.
 inline constexpr int MaxPictureSide = 16384;
 inline constexpr std::int64_t MaxPicturePixels = std::int64_t{1} << 26;
 
+/// Whether a window of that size makes a picture: within both limits above.
+bool fitsPicture(QSize size);
+
 /// A picture of the form's window (its menu bar and client area) as it would be shown,
-/// made without showing it on a screen. Null when the window is larger than the
+/// made without showing it on a screen, the focus given as showForm gives it. Null when the window is larger than the
 /// largest picture (nothing is allocated for it then); `windowSize`, if given, is set to
 /// the window's size.
 QImage grabForm(platform::TCustomForm& form, QSize* windowSize = nullptr);
+
+/// Runs `fn` while the form's window is shown without a screen, as grabForm shows it:
+/// realized, laid out, the focus given, its events handled. Showing it makes its
+/// picture: the window must fit one (fitsPicture).
+void whileShownOffscreen(platform::TCustomForm& form, const std::function<void()>& fn);
 
 /// The widget that shows the control; null before its form was realized.
 QWidget* widgetOf(const platform::TControl& control);
@@ -52,6 +70,9 @@ QString shownFontFamily(const platform::TControl& control);
 
 /// The form's menu bar; null when it shows none.
 QMenuBar* menuBarOf(const platform::TCustomForm& form);
+
+/// The action that shows the menu item in its menu or menu bar; null before it is shown.
+QAction* actionOf(const platform::TMenuItem& item);
 
 /// The menu that the popup menu shows, made on first use.
 QMenu* menuOf(platform::TPopupMenu& popup);
