@@ -22,6 +22,8 @@ OwnedPtr<TComponent> LenientPolicy::classNotFound(std::string_view where, TCompo
     return OwnedPtr<TComponent>(new TPlaceholder(&owner, fromUtf8(className)));
 }
 
+bool LenientPolicy::readsAllProperties(const TComponent& standIn) const { return !dynamicAs<TPlaceholder>(&standIn); }
+
 bool LenientPolicy::readInheritedAsOrdinary(std::string_view where) const
 {
     report(where, ": inherited record read as an ordinary one");

@@ -25,6 +25,9 @@ public:
 
     platform::OwnedPtr<platform::TComponent> classNotFound(std::string_view where, platform::TComponent& owner,
                                                            const std::string& className) const override;
+    /// The palette's stand-ins take the properties of their class; a placeholder only
+    /// those that place it.
+    bool readsAllProperties(const platform::TComponent& standIn) const override;
     bool readInheritedAsOrdinary(std::string_view where) const override;
     platform::String nameTaken(std::string_view where, const platform::TComponent& root,
                                const platform::String& name) const override;
