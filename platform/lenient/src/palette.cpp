@@ -213,11 +213,22 @@ inline constexpr auto SpinEditProperties = join(WindowedRows, SpinEditOwnRows);
 
 inline constexpr TPropInfo MaskEditProperties[] = {strProp("EditMask", types::UnicodeString)};
 
+inline constexpr TPropInfo LabeledEditProperties[] = {EditLabel, LabelPosition, LabelSpacing};
+
+inline constexpr TPropInfo FileControlOwnRows[] = {
+    ColorWindow, ParentColor, ItemHeight, boolProp("IntegralHeight", false), TabStopTrue,
+    refProp("DirList", ltypes::ComponentRef), refProp("DirLabel", ltypes::ComponentRef), refProp("FileList", ltypes::ComponentRef),
+    refProp("FileEdit", ltypes::ComponentRef), strProp("Filter", types::UnicodeString), strProp("Mask", types::UnicodeString, u"*.*"),
+    boolProp("ShowGlyphs", false), boolProp("MultiSelect", false), strProp("Directory", types::UnicodeString),
+    strProp("Drive", types::UnicodeString),
+};
+inline constexpr auto FileControlProperties = join(WindowedRows, FileControlOwnRows);
+
 inline constexpr TPropInfo DateTimePickerOwnRows[] = {
     ordProp("CalAlignment", types::DTCalAlignment, dtaLeft), ColorWindow, ParentColor,
     ordProp("DateFormat", types::DTDateFormat, dfShort), ordProp("DateMode", types::DTDateMode, dmComboBox),
-    ordProp("Date", ltypes::Date, nodefault), ordProp("Time", ltypes::Time, nodefault),
-    ordProp("Kind", types::DateTimeKind, dtkDate), boolProp("ParseInput", false), boolProp("ShowCheckbox", false),
+    pal::Date, pal::Time,
+    pal::DateTimeKind, boolProp("ParseInput", false), boolProp("ShowCheckbox", false),
     boolProp("Checked", true), strProp("Format", types::UnicodeString), TabStopTrue,
 };
 inline constexpr auto DateTimePickerProperties = join(WindowedRows, DateTimePickerOwnRows);
@@ -367,6 +378,12 @@ PLATFORM_CLASS_RECORD(TMemo, module::StdCtrls, MemoProperties)
 PLATFORM_CLASS_RECORD(TRichEdit, ComCtrls, RichEditProperties)
 PLATFORM_CLASS_RECORD(TSpinEdit, Samples, SpinEditProperties)
 PLATFORM_CLASS_RECORD(TMaskEdit, module::StdCtrls, MaskEditProperties)
+PLATFORM_CLASS_RECORD(TBoundLabel, module::ExtCtrls)
+PLATFORM_CLASS_RECORD(TLabeledEdit, module::ExtCtrls, LabeledEditProperties)
+PLATFORM_CLASS_RECORD(TDriveComboBox, u"FileCtrl", FileControlProperties)
+PLATFORM_CLASS_RECORD(TFilterComboBox, u"FileCtrl", FileControlProperties)
+PLATFORM_CLASS_RECORD(TDirectoryListBox, u"FileCtrl", FileControlProperties)
+PLATFORM_CLASS_RECORD(TFileListBox, u"FileCtrl", FileControlProperties)
 PLATFORM_CLASS_RECORD(TDateTimePicker, ComCtrls, DateTimePickerProperties)
 PLATFORM_CLASS_RECORD(TProgressBar, ComCtrls, ProgressBarProperties)
 PLATFORM_CLASS_RECORD(TTrackBar, ComCtrls, TrackBarProperties)
@@ -462,6 +479,26 @@ TStatusPanels* TStatusBar::Panels() const { return m_panels.get(*this, pal::Pane
 TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
 TBrush* TShape::Brush() const { return m_brush.get(*this, pal::Brush); }
 TPen* TShape::Pen() const { return m_pen.get(*this, pal::Pen); }
+
+TBoundLabel* TLabeledEdit::EditLabel() const
+{
+    if (!m_label) m_label = new TBoundLabel(const_cast<TLabeledEdit*>(this));
+    return m_label;
+}
+
+void TLabeledEdit::Loaded()
+{
+    inherited::Loaded();
+    TBoundLabel* label = EditLabel();
+    label->SetParent(Parent());
+    const int spacing = value(pal::LabelSpacing);
+    switch (value(pal::LabelPosition)) {
+    case lpBelow: label->SetBounds(Left(), Top() + Height() + spacing, label->Width(), label->Height()); break;
+    case lpLeft: label->SetBounds(Left() - label->Width() - spacing, Top() + (Height() - label->Height()) / 2, label->Width(), label->Height()); break;
+    case lpRight: label->SetBounds(Left() + Width() + spacing, Top() + (Height() - label->Height()) / 2, label->Width(), label->Height()); break;
+    default: label->SetBounds(Left(), Top() - label->Height() - spacing, label->Width(), label->Height()); break;
+    }
+}
 
 void TBitBtn::Loaded()
 {
@@ -726,6 +763,8 @@ const ClassInfo& (*const VisualClasses[])() = {
     &TPage::classInfo,        &TBitBtn::classInfo,       &TSpeedButton::classInfo,   &TCheckBox::classInfo,
     &TRadioButton::classInfo, &TToolBar::classInfo,      &TToolButton::classInfo,    &TComboBox::classInfo,
     &TListBox::classInfo,     &TCheckListBox::classInfo, &TMemo::classInfo,          &TRichEdit::classInfo,
+    &TLabeledEdit::classInfo, &TDriveComboBox::classInfo, &TFilterComboBox::classInfo, &TDirectoryListBox::classInfo,
+    &TFileListBox::classInfo,
     &TSpinEdit::classInfo,    &TMaskEdit::classInfo,     &TDateTimePicker::classInfo, &TProgressBar::classInfo,
     &TTrackBar::classInfo,    &TUpDown::classInfo,       &TStaticText::classInfo,    &TDrawGrid::classInfo,
     &TStringGrid::classInfo,  &TDBGrid::classInfo,       &TStatusBar::classInfo,     &TListView::classInfo,

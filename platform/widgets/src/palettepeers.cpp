@@ -10,6 +10,7 @@
 #include "lenient/palettekeys.h"
 #include "pictures/pictures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -491,11 +492,12 @@ protected:
         if (!is(key, pal::ListItems, pal::ItemIndex)) return ControlPeer::applyOwn(key);
         m_list->clear();
         const bool checks = dynamicAs<TCheckListBox>(&m_control) != nullptr;
-        for (const QString& line : linesOf(static_cast<TListBox&>(m_control).Items())) {
+        const auto* list = dynamicAs<TListBox>(&m_control);
+        for (const QString& line : linesOf(list ? list->Items() : nullptr)) {
             auto* item = new QListWidgetItem(line, m_list);
             if (checks) item->setCheckState(Qt::Unchecked);
         }
-        m_list->setCurrentRow(m_control.value(pal::ItemIndex));
+        if (list) m_list->setCurrentRow(m_control.value(pal::ItemIndex));
         return true;
     }
 
@@ -565,8 +567,13 @@ public:
         auto* edit = static_cast<Peered<QDateTimeEdit>*>(m_widget.data());
         edit->peer = this;
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        edit->setDate(QDate(1899, 12, 30));
+        edit->setDisplayFormat(control.value(pal::DateTimeKind) == pal::dtkTime ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy"));
+        // Days since the last day of 1899, the time of day as the fraction.
+        const double days = static_cast<double>(control.value(pal::Date).toLongDouble());
+        if (std::isfinite(days) && std::abs(days) < 3e6) {
+            const auto seconds = static_cast<qint64>(std::llround(days * 86400.0));
+            edit->setDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(seconds));
+        }
     }
 };
 
@@ -670,7 +677,8 @@ protected:
             r.adjust(2, 2, -2, -2);
         }
         painter.setClipRect(r);
-        const QColor fixed = toQColor(m_control.value(pal::FixedColor), m_painted->palette());
+        // System colours as the system has them: the widget's palette holds the grid's own.
+        const QColor fixed = toQColor(m_control.value(pal::FixedColor), QApplication::palette());
         std::vector<int> widths, heights;
         std::vector<QString> titles;
         int fixedCols = 0, fixedRows = 0;
@@ -930,8 +938,11 @@ std::unique_ptr<ControlPeer> makePalettePeer(TControl& control, QWidget* home)
     if (dynamicAs<TToolButton>(&control)) return make(std::type_identity<GlyphButtonPeer<QToolButton>>{}, props::ImageIndex);
     if (dynamicAs<TCheckBox>(&control)) return make(std::type_identity<CheckPeer<QCheckBox>>{});
     if (dynamicAs<TRadioButton>(&control)) return make(std::type_identity<CheckPeer<QRadioButton>>{});
-    if (dynamicAs<TComboBox>(&control) || dynamicAs<TDBLookupComboBox>(&control)) return make(std::type_identity<ComboBoxPeer>{});
-    if (dynamicAs<TListBox>(&control)) return make(std::type_identity<ListBoxPeer>{});
+    if (dynamicAs<TComboBox>(&control) || dynamicAs<TDBLookupComboBox>(&control) || dynamicAs<TDriveComboBox>(&control) ||
+        dynamicAs<TFilterComboBox>(&control))
+        return make(std::type_identity<ComboBoxPeer>{});
+    if (dynamicAs<TListBox>(&control) || dynamicAs<TDirectoryListBox>(&control) || dynamicAs<TFileListBox>(&control))
+        return make(std::type_identity<ListBoxPeer>{});
     if (dynamicAs<TMemo>(&control)) return make(std::type_identity<MemoPeer>{});
     if (dynamicAs<TSpinEdit>(&control)) return make(std::type_identity<SpinEditPeer>{});
     if (dynamicAs<TDateTimePicker>(&control)) return make(std::type_identity<DateTimePickerPeer>{});

@@ -269,6 +269,28 @@ private:
 PLATFORM_COMPONENT_SHELL(TRichEdit, TMemo)
 PLATFORM_COMPONENT_SHELL(TSpinEdit, TWinControl)
 PLATFORM_COMPONENT_SHELL(TMaskEdit, TEdit)
+/// The label of a labeled edit: a label of the edit's parent, which the edit owns.
+PLATFORM_COMPONENT_SHELL(TBoundLabel, TLabel)
+/// An edit with a label beside it.
+class TLabeledEdit : public TEdit {
+    PLATFORM_CLASS(TEdit)
+public:
+    using TEdit::TEdit;
+    /// Made on first use.
+    TBoundLabel* EditLabel() const;
+
+protected:
+    /// Puts the label on the edit's parent, where LabelPosition and LabelSpacing say.
+    void Loaded() override;
+
+private:
+    mutable TBoundLabel* m_label = nullptr;
+};
+/// The file controls, shown empty.
+PLATFORM_COMPONENT_SHELL(TDriveComboBox, TWinControl)
+PLATFORM_COMPONENT_SHELL(TFilterComboBox, TWinControl)
+PLATFORM_COMPONENT_SHELL(TDirectoryListBox, TWinControl)
+PLATFORM_COMPONENT_SHELL(TFileListBox, TWinControl)
 PLATFORM_COMPONENT_SHELL(TDateTimePicker, TWinControl)
 PLATFORM_COMPONENT_SHELL(TProgressBar, TWinControl)
 PLATFORM_COMPONENT_SHELL(TTrackBar, TWinControl)

@@ -100,6 +100,12 @@ inline constexpr Key<std::uint32_t> VisibleButtons{
 inline constexpr Key<TStaticBorderStyle> StaticBorderStyle{
     ordProp("BorderStyle", types::StaticBorderStyle, sbsNone), &StaticBorderStyle};
 
+inline constexpr platform::TTypeInfo BoundLabelInfo =
+    platform::classTypeInfo("TBoundLabel", &TBoundLabel::classInfo, platform::ClassRole::SubObject);
+inline constexpr Key<TBoundLabel*> EditLabel{platform::readOnlySubObjectProp<&TLabeledEdit::EditLabel>("EditLabel", BoundLabelInfo), &EditLabel};
+inline constexpr Key<TLabelPosition> LabelPosition{ordProp("LabelPosition", types::LabelPosition, lpAbove), &LabelPosition};
+inline constexpr Key<int> LabelSpacing{ordProp("LabelSpacing", ptypes::Integer, 3), &LabelSpacing};
+
 // Grids and views.
 inline constexpr Key<int> ColCount{ordProp("ColCount", ptypes::Integer, 5), &ColCount};
 inline constexpr Key<int> RowCount{ordProp("RowCount", ptypes::Integer, 5), &RowCount};
@@ -136,6 +142,10 @@ inline constexpr Key<TStatusPanelBevel> PanelBevel{ordProp("Bevel", types::Statu
 inline constexpr Key<TListColumns*> ListColumns{subObjectProp<&TListView::Columns>("Columns", ltypes::ListColumns), &ListColumns};
 inline constexpr Key<TViewStyle> ViewStyle{ordProp("ViewStyle", types::ViewStyle, vsIcon), &ViewStyle};
 inline constexpr Key<bool> ShowColumnHeaders{boolProp("ShowColumnHeaders", true), &ShowColumnHeaders};
+
+inline constexpr Key<TDateTimeKind> DateTimeKind{ordProp("Kind", types::DateTimeKind, dtkDate), &DateTimeKind};
+inline constexpr Key<formfile::Extended> Date{ordProp("Date", ltypes::Date, platform::nodefault), &Date};
+inline constexpr Key<formfile::Extended> Time{ordProp("Time", ltypes::Time, platform::nodefault), &Time};
 
 // Graphic controls.
 inline constexpr Key<TBevelShape> BevelShape{ordProp("Shape", types::BevelShape, bsBox), &BevelShape};
