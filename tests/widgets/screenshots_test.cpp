@@ -99,6 +99,12 @@ TEST_F(Screenshots, LenientPicturesOfSkinsWithClassesNotCarriedLookAsTheirRefere
     const std::pair<std::string, std::string> cases[] = {
         {"lenient-9082052c8024", "9082052c8024"}, // labels and edits beside combo boxes and bit buttons
         {"lenient-e2e6a47b2a79", "e2e6a47b2a79"}, // images, Chinese captions, a page control of inline frames
+        // The standard controls of the preview palette.
+        {"lenient-d2cb03d9b7ef", "d2cb03d9b7ef"}, // a data grid's titles, bit buttons, check boxes in a group box
+        {"lenient-92e38b0794bf", "92e38b0794bf"}, // a data grid, a string grid, date pickers, a disabled panel
+        {"lenient-7ba96ddb4ac7", "7ba96ddb4ac7"}, // string grids on panels, a status bar at the bottom
+        {"lenient-0d55542b6f06", "0d55542b6f06"}, // a page control's active page, speed buttons, a track bar
+        {"lenient-50dd4141b2f3", "50dd4141b2f3"}, // labels on a grid of bevels, a readable placeholder
     };
     const std::string pictures = std::filesystem::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()));
     for (const auto& [name, skin] : cases) {
