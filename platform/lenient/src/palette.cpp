@@ -542,7 +542,7 @@ void assignPart(TPersistent& self, const TPropInfo& prop, const PropValue& value
 }
 constexpr TPropInfo stringsProp(std::string_view name)
 {
-    return customProp(name, ltypes::Strings, getPart<&TNonVisual::Strings>, assignPart<&TNonVisual::Strings>);
+    return customProp(name, ltypes::Strings, getPart<&TNonVisual::Part<TStringList>>, assignPart<&TNonVisual::Part<TStringList>>);
 }
 
 PLATFORM_ENUM(ParamType, ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult)
@@ -576,7 +576,7 @@ inline constexpr TTypeInfo ParamsInfo = classTypeInfo("TParams", &TParams::class
 
 constexpr TPropInfo paramsProp(std::string_view name)
 {
-    return customProp(name, ParamsInfo, getPart<&TNonVisual::Collection>, assignPart<&TNonVisual::Collection>);
+    return customProp(name, ParamsInfo, getPart<&TNonVisual::Part<TParams>>, assignPart<&TNonVisual::Part<TParams>>);
 }
 
 inline constexpr TPropInfo DataSourceProperties[] = {
@@ -643,6 +643,7 @@ inline constexpr TPropInfo ColorDialogOwnRows[] = {
 };
 inline constexpr auto ColorDialogProperties = join(DialogRows, ColorDialogOwnRows);
 inline constexpr TPropInfo FontDialogOwnRows[] = {
+    customProp("Font", types::Font, getPart<&TNonVisual::Part<TFont>>, assignPart<&TNonVisual::Part<TFont>>),
     ordProp("Device", types::FontDialogDevice, fdScreen), ordProp("MinFontSize", types::Integer, 0),
     ordProp("MaxFontSize", types::Integer, 0), ordProp("Options", types::FontDialogOptions, bit(fdEffects)), event("OnApply"),
 };
@@ -672,8 +673,6 @@ struct NonVisualClass {
     std::span<const TPropInfo> properties;
 };
 
-/// The font of a font dialog.
-inline constexpr TPropInfo FontDialogFont[] = {Font};
 
 inline const NonVisualClass NonVisualClasses[] = {
     {u"TDataSource", Data, DataSourceProperties},
@@ -717,24 +716,6 @@ inline constexpr std::u16string_view FieldClasses[] = {
 };
 
 } // namespace
-
-TStringList* TNonVisual::Strings(const TPropInfo& key) const
-{
-    for (auto& [k, list] : m_strings)
-        if (k == &key) return list.get();
-    auto list = std::make_unique<TStringList>();
-    list->setKeeper(const_cast<TNonVisual*>(this), key);
-    return m_strings.emplace_back(&key, std::move(list)).second.get();
-}
-
-TCollection* TNonVisual::Collection(const TPropInfo& key) const
-{
-    for (auto& [k, list] : m_collections)
-        if (k == &key) return list.get();
-    auto list = std::make_unique<TParams>(const_cast<TNonVisual*>(this));
-    list->setKeeper(const_cast<TNonVisual*>(this), key);
-    return m_collections.emplace_back(&key, std::move(list)).second.get();
-}
 
 PLATFORM_CLASS_RECORD(TNonVisual, module::Classes)
 PLATFORM_CLASS_RECORD(TParam, Data, ParamProperties)

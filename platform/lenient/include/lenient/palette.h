@@ -436,15 +436,26 @@ public:
         : TComponent(AOwner), m_class(standsFor) {}
     static const platform::ClassInfo& classInfo();
     const platform::ClassInfo& ClassType() const override { return m_class; }
-    /// A string list of the class's (a query's SQL, a database's Params): made on first use.
-    platform::TStringList* Strings(const platform::TPropInfo& key) const;
-    /// A collection of the class's (a query's Params): made on first use.
-    platform::TCollection* Collection(const platform::TPropInfo& key) const;
+    /// A part of the component that the row of `key` publishes (a query's SQL, its
+    /// Params, a font dialog's Font), made on first use.
+    template <class T>
+    T* Part(const platform::TPropInfo& key) const
+    {
+        for (const auto& [k, part] : m_parts)
+            if (k == &key) return static_cast<T*>(part.get());
+        auto* self = const_cast<TNonVisual*>(this);
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, platform::TPersistent*>) made = std::make_unique<T>(self);
+        else made = std::make_unique<T>();
+        made->setKeeper(self, key);
+        T* part = made.get();
+        m_parts.emplace_back(&key, std::move(made));
+        return part;
+    }
 
 private:
     const platform::ClassInfo& m_class;
-    mutable std::vector<std::pair<const platform::TPropInfo*, std::unique_ptr<platform::TStringList>>> m_strings;
-    mutable std::vector<std::pair<const platform::TPropInfo*, std::unique_ptr<platform::TCollection>>> m_collections;
+    mutable std::vector<std::pair<const platform::TPropInfo*, std::unique_ptr<platform::TPersistent>>> m_parts;
 };
 
 /// A new component of the palette's class `className` owned by `owner`, or null when
