@@ -69,6 +69,16 @@ constexpr std::string_view PaletteSkin = R"(object Form1: TForm1
     Width = 392
     Height = 29
   end
+  object Name1: TLabeledEdit
+    Left = 200
+    Top = 60
+    Width = 121
+    Height = 21
+    EditLabel.Width = 27
+    EditLabel.Height = 13
+    EditLabel.Caption = 'Name'
+    TabOrder = 0
+  end
   object Splitter1: TSplitter
     Left = 0
     Top = 29
@@ -169,7 +179,7 @@ TEST_F(PaletteLoadingTest, EveryRecordIsTakenByAClassOfThePalette)
     loadLeniently();
     // Each record of a palette class is one liberty line, and no property is skipped.
     for (const std::string& line : m_liberties) EXPECT_NE(line.find("the preview palette's stands in"), std::string::npos) << line;
-    EXPECT_EQ(m_liberties.size(), 13u);
+    EXPECT_EQ(m_liberties.size(), 14u);
 
     // Non-visual components with their parts are components, never controls: nothing
     // of them is shown or takes space.
@@ -206,6 +216,12 @@ TEST_F(PaletteLoadingTest, EveryRecordIsTakenByAClassOfThePalette)
     EXPECT_EQ(grid->value(pal::GridOptions), bit(pal::goFixedVertLine) | bit(pal::goFixedHorzLine) | bit(pal::goEditing));
     EXPECT_EQ(grid->value(pal::RowCount), 5);
     EXPECT_EQ(find<TBitBtn>(u"OK")->Caption(), u"OK");
+
+    // A labeled edit's label is a label of the edit's parent, above the edit.
+    TBoundLabel* label = find<TLabeledEdit>(u"Name1")->EditLabel();
+    EXPECT_EQ(label->Caption(), u"Name");
+    EXPECT_EQ(label->Parent(), m_form.get());
+    EXPECT_EQ((std::vector<int>{label->Left(), label->Top()}), (std::vector<int>{200, 60 - 13 - 3}));
 }
 
 TEST(Palette, KnowsTheStandardClassesOnly)

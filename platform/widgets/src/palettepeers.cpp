@@ -209,7 +209,8 @@ private:
         if (!group) return;
         for (QRadioButton* b : m_buttons) delete b;
         m_buttons.clear();
-        const QStringList items = linesOf(group->Items());
+        // No more buttons than a box of any size shows.
+        const QStringList items = linesOf(group->Items()).mid(0, 256);
         if (items.isEmpty()) return;
         const int columns = std::max(1, m_control.value(pal::Columns));
         const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
