@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace lenient {
 
@@ -491,12 +492,20 @@ void TLabeledEdit::Loaded()
     inherited::Loaded();
     TBoundLabel* label = EditLabel();
     label->SetParent(Parent());
-    const int spacing = value(pal::LabelSpacing);
+    // Sums of any stored values, kept within what an integer holds.
+    const std::int64_t spacing = value(pal::LabelSpacing), width = label->Width(), height = label->Height();
+    const auto at = [&](std::int64_t left, std::int64_t top) {
+        const auto fit = [](std::int64_t v) {
+            return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        };
+        label->SetBounds(fit(left), fit(top), label->Width(), label->Height());
+    };
+    const std::int64_t left = Left(), top = Top(), middle = top + (std::int64_t{Height()} - height) / 2;
     switch (value(pal::LabelPosition)) {
-    case lpBelow: label->SetBounds(Left(), Top() + Height() + spacing, label->Width(), label->Height()); break;
-    case lpLeft: label->SetBounds(Left() - label->Width() - spacing, Top() + (Height() - label->Height()) / 2, label->Width(), label->Height()); break;
-    case lpRight: label->SetBounds(Left() + Width() + spacing, Top() + (Height() - label->Height()) / 2, label->Width(), label->Height()); break;
-    default: label->SetBounds(Left(), Top() - label->Height() - spacing, label->Width(), label->Height()); break;
+    case lpBelow: at(left, top + Height() + spacing); break;
+    case lpLeft: at(left - width - spacing, middle); break;
+    case lpRight: at(left + Width() + spacing, middle); break;
+    default: at(left, top - height - spacing); break;
     }
 }
 

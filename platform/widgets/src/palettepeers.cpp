@@ -160,8 +160,8 @@ protected:
         }
         const int width = m_control.value(pal::BevelWidth);
         r = drawBevel(painter, r, m_control.value(pal::BevelOuter), width);
-        r.adjust(m_control.value(pal::BorderWidth), m_control.value(pal::BorderWidth), -m_control.value(pal::BorderWidth),
-                 -m_control.value(pal::BorderWidth));
+        const int border = limitedSide(m_control.value(pal::BorderWidth));
+        r.adjust(border, border, -border, -border);
         r = drawBevel(painter, r, m_control.value(pal::BevelInner), width);
         if (!m_control.value(pal::ShowCaption) || m_control.Caption().empty()) return;
         Qt::Alignment align = Qt::AlignVCenter;
@@ -215,8 +215,9 @@ private:
         const int columns = std::max(1, m_control.value(pal::Columns));
         const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
         const int top = 16, bottom = 4, left = 8;
-        const int width = std::max(1, (m_control.Width() - left - 4) / columns);
-        const int rowHeight = std::max(1, (m_control.Height() - top - bottom) / std::max(1, rows));
+        const QRect box = limitedBounds(m_control);
+        const int width = std::max(1, (box.width() - left - 4) / columns);
+        const int rowHeight = std::max(1, (box.height() - top - bottom) / std::max(1, rows));
         for (int i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(items[i], m_box);
             button->setGeometry(left + (i / rows) * width, top + (i % rows) * rowHeight, width - 4, std::min(rowHeight, 20) + 0);
@@ -687,9 +688,12 @@ protected:
         if (const auto* grid = dynamicAs<TDrawGrid>(&m_control)) {
             const int cols = std::clamp(grid->value(pal::ColCount), 0, 1000), rows = std::clamp(grid->value(pal::RowCount), 0, 1000);
             for (int c = 0; c < cols; ++c)
-                widths.push_back(c < static_cast<int>(grid->ColWidths().size()) ? grid->ColWidths()[static_cast<std::size_t>(c)] : grid->value(pal::DefaultColWidth));
+                widths.push_back(limitedSide(c < static_cast<int>(grid->ColWidths().size()) ? grid->ColWidths()[static_cast<std::size_t>(c)]
+                                                                                           : grid->value(pal::DefaultColWidth)));
             for (int row = 0; row < rows; ++row)
-                heights.push_back(row < static_cast<int>(grid->RowHeights().size()) ? grid->RowHeights()[static_cast<std::size_t>(row)] : grid->value(pal::DefaultRowHeight));
+                heights.push_back(limitedSide(row < static_cast<int>(grid->RowHeights().size())
+                                                  ? grid->RowHeights()[static_cast<std::size_t>(row)]
+                                                  : grid->value(pal::DefaultRowHeight)));
             fixedCols = grid->value(pal::FixedCols);
             fixedRows = grid->value(pal::FixedRows);
             lines = (grid->value(pal::GridOptions) & bit(pal::goVertLine)) != 0;
@@ -699,7 +703,7 @@ protected:
             for (int c = 0; c < db->Columns()->Count(); ++c) {
                 const auto* column = static_cast<const TColumn*>(db->Columns()->Items(c));
                 if (!column->value(props::Visible)) continue;
-                widths.push_back(column->value(pal::Width));
+                widths.push_back(limitedSide(column->value(pal::Width)));
                 QString title = toQString(column->Title()->value(props::Caption));
                 titles.push_back(title.isEmpty() ? toQString(column->value(pal::FieldName)) : title);
             }
@@ -750,10 +754,10 @@ protected:
         } else {
             int x = 0;
             const int count = bar.Panels()->Count();
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count && x <= r.right(); ++i) {
                 const auto* panel = bar.Panels()->Items(i);
                 // The last panel takes what is left.
-                const int width = i + 1 == count ? std::max(0, r.width() - x) : panel->value(pal::PanelWidth);
+                const int width = i + 1 == count ? std::max(0, r.width() - x) : limitedSide(panel->value(pal::PanelWidth));
                 const QRect cell(x, r.top(), width - 2, r.height());
                 if (panel->value(pal::PanelBevel) == pal::pbLowered) drawEdge(painter, cell.adjusted(0, 0, -1, -1), EdgeShadow, EdgeLight);
                 else if (panel->value(pal::PanelBevel) == pal::pbRaised) drawEdge(painter, cell.adjusted(0, 0, -1, -1), EdgeLight, EdgeShadow);
@@ -793,7 +797,7 @@ public:
         for (int i = 0; i < view->Columns()->Count(); ++i) titles << toQString(view->Columns()->Items(i)->value(props::Caption));
         tree->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
         tree->setHeaderLabels(titles);
-        for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, view->Columns()->Items(i)->value(pal::Width));
+        for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, limitedSide(view->Columns()->Items(i)->value(pal::Width)));
         tree->header()->setStretchLastSection(false);
     }
 };
@@ -893,7 +897,8 @@ protected:
     {
         const auto& shape = static_cast<TShape&>(m_control);
         const QPalette& colors = m_painted->palette();
-        const int penWidth = std::max(1, shape.Pen()->value(props::pen::Width));
+        // A pen no wider than the shape.
+        const int penWidth = std::clamp(shape.Pen()->value(props::pen::Width), 1, std::max(1, std::min(rect().width(), rect().height())));
         painter.setPen(shape.Pen()->value(props::pen::Style) == psClear
                            ? QPen(Qt::NoPen)
                            : QPen(toQColor(shape.Pen()->value(props::pen::Color), colors), penWidth));
