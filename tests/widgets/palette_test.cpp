@@ -238,4 +238,55 @@ end
     EXPECT_EQ(static_cast<lenient::TPageControl*>(control(form, u"Pages"))->ActivePage(), control(form, u"Sheet1"));
 }
 
+TEST_F(Palette, APlaceholderWritesInAColourThatStandsOutFromItsBackground)
+{
+    // On a black panel and on a white one: light text on the one, dark on the other.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 100
+  object Dark: TPanel
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 100
+    BevelOuter = bvNone
+    Color = clBlack
+    object Gauge1: TOtherGauge
+      Left = 0
+      Top = 0
+      Width = 200
+      Height = 100
+      Caption = 'WWWWWWWW'
+    end
+  end
+  object Light: TPanel
+    Left = 200
+    Top = 0
+    Width = 200
+    Height = 100
+    BevelOuter = bvNone
+    Color = clWhite
+    object Gauge2: TOtherGauge
+      Left = 0
+      Top = 0
+      Width = 200
+      Height = 100
+      Caption = 'WWWWWWWW'
+    end
+  end
+end
+)");
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    const auto count = [&picture](const QRect& area, bool light) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (light ? qGray(picture.pixel(x, y)) > 200 : qGray(picture.pixel(x, y)) < 56) ++n;
+        return n;
+    };
+    // The text of its first line, in the top rows.
+    EXPECT_GT(count(QRect(4, 3, 150, 12), true), 30);
+    EXPECT_GT(count(QRect(204, 3, 150, 12), false), 30);
+}
+
 } // namespace
