@@ -51,6 +51,9 @@ constexpr auto join(const Parts&... parts)
     return rows;
 }
 
+PLATFORM_ENUM(HotTrackStyle, htHandPoint, htUnderlineCold, htUnderlineHot)
+inline constexpr TTypeInfo HotTrackStylesInfo = setTypeInfo("TListHotTrackStyles", names::HotTrackStyle);
+
 // --- Rows that many classes share ------------------------------------------------------
 
 /// Every event that a control of the palette may name: a preview ignores them all.
@@ -73,6 +76,14 @@ inline constexpr auto AllEvents = join(ControlEvents, DockDropEvents, DragEvents
 inline constexpr TPropInfo BevelRows[] = {
     ordProp("BevelEdges", types::BevelEdges, bit(beLeft) | bit(beTop) | bit(beRight) | bit(beBottom)),
     ordProp("BevelKind", types::BevelKind, bkNone),
+};
+/// The edges of an edit-like control.
+inline constexpr TPropInfo EditBevelRows[] = {
+    ordProp("BevelEdges", types::BevelEdges, bit(beLeft) | bit(beTop) | bit(beRight) | bit(beBottom)),
+    ordProp("BevelKind", types::BevelKind, bkNone),
+    ordProp("BevelInner", types::BevelCut, bvRaised),
+    ordProp("BevelOuter", types::BevelCut, bvLowered),
+    ordProp("BevelWidth", types::BevelWidth, 1),
 };
 inline constexpr TPropInfo ImeRows[] = {
     ordProp("ImeMode", types::ImeMode, imDontCare),
@@ -184,7 +195,7 @@ inline constexpr TPropInfo ComboBoxOwnRows[] = {
     ParentColor, ordProp("DropDownCount", types::Integer, 8), ItemHeight, ItemIndex, ComboItems, MaxLength,
     boolProp("Sorted", false), ComboStyle, TabStopTrue, Text, TextHint,
 };
-inline constexpr auto ComboBoxProperties = join(WindowedRows, ComboBoxOwnRows, BevelRows);
+inline constexpr auto ComboBoxProperties = join(WindowedRows, ComboBoxOwnRows, EditBevelRows);
 
 inline constexpr TPropInfo ListBoxOwnRows[] = {
     BorderStyle, ColorWindow, ParentColor, ordProp("Columns", types::Integer, 0), boolProp("ExtendedSelect", true),
@@ -192,7 +203,7 @@ inline constexpr TPropInfo ListBoxOwnRows[] = {
     boolProp("Sorted", false), ordProp("Style", types::ListBoxStyle, lbStandard), TabStopTrue, ordProp("TabWidth", types::Integer, 0),
     boolProp("AutoComplete", true), ordProp("ScrollWidth", types::Integer, 0),
 };
-inline constexpr auto ListBoxProperties = join(WindowedRows, ListBoxOwnRows, BevelRows);
+inline constexpr auto ListBoxProperties = join(WindowedRows, ListBoxOwnRows, EditBevelRows);
 inline constexpr TPropInfo CheckListBoxProperties[] = {boolProp("AllowGrayed", false), boolProp("Flat", true),
                                                       ordProp("HeaderColor", types::Color, InfoText),
                                                       ordProp("HeaderBackgroundColor", types::Color, InfoBackground)};
@@ -202,7 +213,7 @@ inline constexpr TPropInfo MemoOwnRows[] = {
     boolProp("OEMConvert", false), ReadOnly, ScrollBars, TabStopTrue, boolProp("WantReturns", true),
     boolProp("WantTabs", false), WordWrapTrue, TextHint,
 };
-inline constexpr auto MemoProperties = join(WindowedRows, MemoOwnRows, BevelRows);
+inline constexpr auto MemoProperties = join(WindowedRows, MemoOwnRows, EditBevelRows);
 inline constexpr TPropInfo RichEditProperties[] = {boolProp("HideScrollBars", true), boolProp("PlainText", false),
                                                   boolProp("EnableURLs", false)};
 
@@ -261,7 +272,7 @@ inline constexpr TPropInfo StaticTextOwnRows[] = {
     Alignment, AutoSizeTrue, StaticBorderStyle, Caption, Color, ParentColor, FocusControl, ShowAccelChar, TabStop,
     Transparent,
 };
-inline constexpr auto StaticTextProperties = join(WindowedRows, StaticTextOwnRows, BevelRows);
+inline constexpr auto StaticTextProperties = join(WindowedRows, StaticTextOwnRows, EditBevelRows);
 
 // --- Grids and views ------------------------------------------------------------------------
 
@@ -272,7 +283,7 @@ inline constexpr TPropInfo DrawGridOwnRows[] = {
     ordProp("GradientEndColor", types::Color, clWindow), ordProp("GradientStartColor", types::Color, clWindow),
     ordProp("VisibleColCount", types::Integer, 0), ordProp("VisibleRowCount", types::Integer, 0),
 };
-inline constexpr auto DrawGridProperties = join(WindowedRows, DrawGridOwnRows, BevelRows);
+inline constexpr auto DrawGridProperties = join(WindowedRows, DrawGridOwnRows, EditBevelRows);
 
 inline constexpr TPropInfo ColumnTitleProperties[] = {
     Alignment, Caption, withDefault(Color, clBtnFace), TitleOwnFont,
@@ -303,12 +314,12 @@ inline constexpr TPropInfo ListColumnProperties[] = {
 inline constexpr TPropInfo ListViewOwnRows[] = {
     BorderStyle, boolProp("Checkboxes", false), ColorWindow, ParentColor, ListColumns, boolProp("ColumnClick", true),
     boolProp("FlatScrollBars", false), boolProp("GridLines", false), boolProp("HideSelection", true),
-    boolProp("HotTrack", false), ordProp("HotTrackStyles", types::Integer, 0), refProp("LargeImages", types::ImageListRef),
+    boolProp("HotTrack", false), ordProp("HotTrackStyles", HotTrackStylesInfo, 0), refProp("LargeImages", types::ImageListRef),
     refProp("SmallImages", types::ImageListRef), refProp("StateImages", types::ImageListRef), boolProp("MultiSelect", false),
     boolProp("OwnerData", false), boolProp("OwnerDraw", false), ReadOnly, boolProp("RowSelect", false), ShowColumnHeaders,
     ordProp("SortType", types::ListViewSortType, stNone), TabStopTrue, ViewStyle,
 };
-inline constexpr auto ListViewProperties = join(WindowedRows, ListViewOwnRows, BevelRows);
+inline constexpr auto ListViewProperties = join(WindowedRows, ListViewOwnRows, EditBevelRows);
 
 inline constexpr TPropInfo TreeViewOwnRows[] = {
     boolProp("AutoExpand", false), BorderStyle, ColorWindow, ParentColor, boolProp("HideSelection", true),
@@ -316,7 +327,7 @@ inline constexpr TPropInfo TreeViewOwnRows[] = {
     boolProp("ShowButtons", true), boolProp("ShowLines", true), boolProp("ShowRoot", true),
     ordProp("SortType", types::ListViewSortType, stNone), refProp("StateImages", types::ImageListRef), TabStopTrue,
 };
-inline constexpr auto TreeViewProperties = join(WindowedRows, TreeViewOwnRows, BevelRows);
+inline constexpr auto TreeViewProperties = join(WindowedRows, TreeViewOwnRows, EditBevelRows);
 
 // --- Graphic controls ---------------------------------------------------------------------
 
@@ -588,6 +599,10 @@ constexpr TPropInfo paramsProp(std::string_view name)
     return customProp(name, ParamsInfo, getPart<&TNonVisual::Part<TParams>>, assignPart<&TNonVisual::Part<TParams>>);
 }
 
+PLATFORM_ENUM(ConnectMode, cmUnknown, cmRead, cmWrite, cmReadWrite, cmShareDenyRead, cmShareDenyWrite, cmShareExclusive,
+              cmShareDenyNone)
+inline constexpr TTypeInfo ConnectModeInfo = enumTypeInfo("TConnectMode", names::ConnectMode);
+
 inline constexpr TPropInfo DataSourceProperties[] = {
     boolProp("AutoEdit", true), refProp("DataSet", ltypes::ComponentRef), boolProp("Enabled", true),
     event("OnDataChange"), event("OnStateChange"), event("OnUpdateData"),
@@ -615,7 +630,8 @@ inline constexpr TPropInfo DataSetProperties[] = {
 inline constexpr TPropInfo ConnectionProperties[] = {
     boolProp("Connected", false), strProp("ConnectionString", types::UnicodeString), boolProp("LoginPrompt", true),
     strProp("Provider", types::UnicodeString), ordProp("CommandTimeout", types::Integer, 30),
-    ordProp("ConnectionTimeout", types::Integer, 15), ordProp("Mode", types::Integer, 0), boolProp("KeepConnection", true),
+    ordProp("ConnectionTimeout", types::Integer, 15), ordProp("Mode", ConnectModeInfo, cmUnknown), boolProp("KeepConnection", true),
+    boolProp("Active", false), boolProp("AutoSessionName", false),
     strProp("AliasName", types::UnicodeString), strProp("DatabaseName", types::UnicodeString), stringsProp("Params"),
     strProp("SessionName", types::UnicodeString), strProp("DefaultDatabase", types::UnicodeString),
     refProp("DataSet", ltypes::ComponentRef), stringsProp("ModifySQL"), stringsProp("InsertSQL"), stringsProp("DeleteSQL"),
@@ -647,6 +663,11 @@ inline constexpr TPropInfo ActionProperties[] = {
 inline constexpr TPropInfo DialogRows[] = {
     Ctl3D, ordProp("HelpContext", types::HelpContext, 0), event("OnShow"), event("OnClose"),
 };
+inline constexpr TPropInfo FileDialogOwnRows[] = {
+    strProp("DefaultExt", types::UnicodeString), strProp("FileName", types::FileName), strProp("Filter", types::UnicodeString),
+    ordProp("FilterIndex", types::Integer, 1), strProp("InitialDir", types::UnicodeString), strProp("Title", types::UnicodeString),
+};
+inline constexpr auto FileDialogProperties = join(DialogRows, FileDialogOwnRows);
 inline constexpr TPropInfo ColorDialogOwnRows[] = {
     withDefault(Color, clBlack), stringsProp("CustomColors"), ordProp("Options", types::ColorDialogOptions, 0),
 };
@@ -709,8 +730,8 @@ inline const NonVisualClass NonVisualClasses[] = {
     {u"TPageSetupDialog", module::Dialogs, DialogRows},
     {u"TFindDialog", module::Dialogs, FindDialogProperties},
     {u"TReplaceDialog", module::Dialogs, FindDialogProperties},
-    {u"TOpenPictureDialog", u"ExtDlgs", DialogRows},
-    {u"TSavePictureDialog", u"ExtDlgs", DialogRows},
+    {u"TOpenPictureDialog", u"ExtDlgs", FileDialogProperties},
+    {u"TSavePictureDialog", u"ExtDlgs", FileDialogProperties},
     {u"TApplicationEvents", u"AppEvnts", ApplicationEventsProperties},
     {u"TXPManifest", u"XPMan", {}},
 };
