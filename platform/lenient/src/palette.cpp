@@ -148,6 +148,9 @@ inline constexpr TPropInfo TabControlOwnRows[] = {
 };
 inline constexpr auto TabControlProperties = join(WindowedRows, TabControlOwnRows);
 
+inline constexpr TPropInfo TabbedNotebookProperties[] = {
+    strProp("ActivePage", types::UnicodeString), PageIndex, TabFont, ordProp("TabsPerRow", types::Integer, 3),
+};
 inline constexpr TPropInfo NotebookOwnRows[] = {Color, ParentColor, PageIndex, TabStop};
 inline constexpr auto NotebookProperties = join(WindowedRows, NotebookOwnRows);
 inline constexpr TPropInfo PageProperties[] = {Caption};
@@ -375,6 +378,8 @@ PLATFORM_CLASS_RECORD(TScrollBox, module::Forms, ScrollBoxProperties)
 PLATFORM_CLASS_RECORD(TPageControl, ComCtrls, PageControlProperties)
 PLATFORM_CLASS_RECORD(TTabSheet, ComCtrls, TabSheetProperties)
 PLATFORM_CLASS_RECORD(TTabControl, ComCtrls, TabControlProperties)
+PLATFORM_CLASS_RECORD(TTabbedNotebook, u"TabNotBk", TabbedNotebookProperties)
+PLATFORM_CLASS_RECORD(TTabPage, u"TabNotBk")
 PLATFORM_CLASS_RECORD(TNotebook, module::ExtCtrls, NotebookProperties)
 PLATFORM_CLASS_RECORD(TPage, module::ExtCtrls, PageProperties)
 PLATFORM_CLASS_RECORD(TBitBtn, Buttons, BitBtnProperties)
@@ -464,6 +469,17 @@ void TPageControl::Loaded()
                                                                       : pages.front();
     }
     SetActivePage(active);
+}
+
+TFont* TTabbedNotebook::TabFont() const { return m_tabFont.get(*this, pal::TabFont); }
+
+void TTabbedNotebook::Loaded()
+{
+    // The page that PageIndex names is the active one.
+    const auto pages = Pages();
+    const int index = value(pal::PageIndex);
+    if (index >= 0 && index < static_cast<int>(pages.size())) setValue(pal::ActivePage, pages[static_cast<std::size_t>(index)]);
+    inherited::Loaded();
 }
 
 void TNotebook::Loaded()
@@ -771,7 +787,7 @@ const std::vector<std::unique_ptr<ClassInfo>>& nonVisualRecords()
 const ClassInfo& (*const VisualClasses[])() = {
     &TPanel::classInfo,       &TGroupBox::classInfo,     &TRadioGroup::classInfo,    &TScrollBox::classInfo,
     &TPageControl::classInfo, &TTabSheet::classInfo,     &TTabControl::classInfo,    &TNotebook::classInfo,
-    &TPage::classInfo,        &TBitBtn::classInfo,       &TSpeedButton::classInfo,   &TCheckBox::classInfo,
+    &TPage::classInfo,        &TTabbedNotebook::classInfo, &TTabPage::classInfo, &TBitBtn::classInfo,       &TSpeedButton::classInfo,   &TCheckBox::classInfo,
     &TRadioButton::classInfo, &TToolBar::classInfo,      &TToolButton::classInfo,    &TComboBox::classInfo,
     &TListBox::classInfo,     &TCheckListBox::classInfo, &TMemo::classInfo,          &TRichEdit::classInfo,
     &TLabeledEdit::classInfo, &TDriveComboBox::classInfo, &TFilterComboBox::classInfo, &TDirectoryListBox::classInfo,

@@ -165,6 +165,21 @@ public:
 protected:
     void Loaded() override;
 };
+/// The older page control, its pages chosen by PageIndex.
+class TTabbedNotebook : public TPageControl {
+    PLATFORM_CLASS(TPageControl)
+public:
+    using TPageControl::TPageControl;
+    platform::TFont* TabFont() const;
+
+protected:
+    void Loaded() override;
+
+private:
+    platform::SubObject<platform::TFont> m_tabFont;
+};
+/// A page of the older page control.
+PLATFORM_COMPONENT_SHELL(TTabPage, TTabSheet)
 /// A page of a notebook.
 class TPage : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)

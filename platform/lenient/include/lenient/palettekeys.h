@@ -54,6 +54,7 @@ inline constexpr Key<int> ItemIndex{ordProp("ItemIndex", ptypes::Integer, -1), &
 inline constexpr Key<int> Columns{ordProp("Columns", ptypes::Integer, 1), &Columns};
 inline constexpr Key<TTabSheet*> ActivePage{refProp("ActivePage", ltypes::TabSheetRef), &ActivePage};
 inline constexpr Key<int> TabIndex{ordProp("TabIndex", ptypes::Integer, -1), &TabIndex};
+inline constexpr Key<platform::TFont*> TabFont{subObjectProp<&TTabbedNotebook::TabFont>("TabFont", ptypes::Font), &TabFont};
 inline constexpr Key<int> PageIndex{ordProp("PageIndex", ptypes::Integer, 0), &PageIndex};
 inline constexpr Key<bool> TabVisible{boolProp("TabVisible", true), &TabVisible};
 inline constexpr Key<TTabPosition> TabPosition{ordProp("TabPosition", types::TabPosition, tpTop), &TabPosition};
