@@ -23,7 +23,8 @@ int runHelp(const tool::ParsedArgs& args);
 using tool::Option;
 
 constexpr const char* LenientHelp =
-    "show any skin that reads, also one the program refuses: a record of a class this build does not carry "
+    "show any skin that reads, also one the program refuses: a record of a standard class is shown by the "
+    "preview palette's widget of that class, a record of any other class this build does not carry "
     "becomes a placeholder (a framed box of the record's place and size that shows its name and class and holds "
     "the components of its nested records), event handlers are ignored, a property record that a class cannot "
     "take is skipped, an inherited record is read as an ordinary one, and a name already taken gets _1, _2, ...; "

@@ -63,7 +63,7 @@ SKIN
 printf 'no skin at all' > "$work/bad.bin"
 
 if [ "$case_name" = preview ]; then
-  sed -e 's/^  object Button1: TButton$/  object Panel1: TPanel\n    Width = 50\n    Height = 20\n  end\n&\n    OnClick = Button1Click/' \
+  sed -e 's/^  object Button1: TButton$/  object Panel1: TPanel\n    Width = 50\n    Height = 20\n  end\n  object Gauge1: TGauge\n    Left = 60\n    Width = 50\n    Height = 20\n  end\n&\n    OnClick = Button1Click/' \
     "$work/skin.txt" > "$work/any.txt"
   "$tool" compile "$work/any.txt" -o "$work/any.bin"
   "$tool" preview "$work/any.bin" 2> "$work/strict.log" && fail "preview without --lenient showed a skin the program refuses"
@@ -74,7 +74,9 @@ if [ "$case_name" = preview ]; then
   [ -n "$form" ] || fail "no preview window"
   "$closewindow" "$form"
   expect_exit 0
-  grep -q "^lenient: Form1.Panel1: class TPanel is not carried; a placeholder stands in$" "$work/err.log" ||
+  grep -q "^lenient: Form1.Panel1: class TPanel is not carried; the preview palette's stands in$" "$work/err.log" ||
+    fail "no palette stand-in reported: $(cat "$work/err.log")"
+  grep -q "^lenient: Form1.Gauge1: class TGauge is not carried; a placeholder stands in$" "$work/err.log" ||
     fail "no placeholder reported: $(cat "$work/err.log")"
   grep -q "^lenient: Form1.Button1.OnClick: event handler Button1Click ignored$" "$work/err.log" ||
     fail "no event reported: $(cat "$work/err.log")"

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view AnySkin = R"(object Form1: TForm1
   Caption = 'Any'
   OnCreate = FormCreate
-  object Panel1: TPanel
+  object Panel1: TFancyPanel
     Left = 10
     Top = 20
     Width = 300
@@ -50,22 +50,22 @@ constexpr std::string_view AnySkin = R"(object Form1: TForm1
     CharCase = ecSideways
     Text = 'kept'
   end
-  object DataSource1: TDataSource
+  object DataSource1: TFancySource
     Left = 40
     Top = 8
   end
-  object Pages: TPageControl
+  object Pages: TFancyPages
     Left = 0
     Top = 220
     Width = 100
     Height = 80
-    object Sheet1: TTabSheet
+    object Sheet1: TFancySheet
       Caption = 'One'
       object Label1: TLabel
         Caption = 'first'
       end
     end
-    object Sheet2: TTabSheet
+    object Sheet2: TFancySheet
       Caption = 'Two'
       object Label1: TLabel
         Caption = 'second'
@@ -74,6 +74,13 @@ constexpr std::string_view AnySkin = R"(object Form1: TForm1
   end
   inherited Ghost: TButton
     Caption = 'From an ancestor'
+  end
+  object Query1: TFancyQuery
+    Left = 60
+    Top = 8
+    object Query1Name: TFancyField
+      FieldName = 'NAME'
+    end
   end
 end
 )";
@@ -124,7 +131,7 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
     // nested records make.
     auto* panel = find<TPlaceholder>(u"Panel1");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->StandsFor(), u"TPanel");
+    EXPECT_EQ(panel->StandsFor(), u"TFancyPanel");
     EXPECT_EQ(panel->Parent(), m_form.get());
     EXPECT_EQ((std::vector<int>{panel->Left(), panel->Top(), panel->Width(), panel->Height()}),
               (std::vector<int>{10, 20, 300, 200}));
@@ -149,20 +156,27 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
     EXPECT_FALSE(find<TPlaceholder>(u"Sheet2")->Visible());
     EXPECT_EQ(find<TLabel>(u"Label1_1")->Caption(), u"second");
 
+    // A component without a size holding only components without one (a dataset of
+    // another library with its fields) shows nothing either, and covers nothing.
+    EXPECT_FALSE(find<TPlaceholder>(u"Query1")->Visible());
+    EXPECT_EQ(find<TPlaceholder>(u"Query1")->Align(), alNone);
+
     // An inherited record is read as an ordinary one.
     EXPECT_EQ(find<TButton>(u"Ghost")->Caption(), u"From an ancestor");
 
     const std::vector<std::string> expected = {
         "Form1.OnCreate: event handler FormCreate ignored",
-        "Form1.Panel1: class TPanel is not carried; a placeholder stands in",
+        "Form1.Panel1: class TFancyPanel is not carried; a placeholder stands in",
         "Form1.Panel1.Button1.OnClick: event handler Button1Click ignored",
         "Form1.Edit1.CharCase: skipped (Invalid property value)",
-        "Form1.DataSource1: class TDataSource is not carried; a placeholder stands in",
-        "Form1.Pages: class TPageControl is not carried; a placeholder stands in",
-        "Form1.Pages.Sheet1: class TTabSheet is not carried; a placeholder stands in",
-        "Form1.Pages.Sheet2: class TTabSheet is not carried; a placeholder stands in",
+        "Form1.DataSource1: class TFancySource is not carried; a placeholder stands in",
+        "Form1.Pages: class TFancyPages is not carried; a placeholder stands in",
+        "Form1.Pages.Sheet1: class TFancySheet is not carried; a placeholder stands in",
+        "Form1.Pages.Sheet2: class TFancySheet is not carried; a placeholder stands in",
         "Form1.Pages.Sheet2.Label1: the name is taken; read as Label1_1",
         "Form1.Ghost: inherited record read as an ordinary one",
+        "Form1.Query1: class TFancyQuery is not carried; a placeholder stands in",
+        "Form1.Query1.Query1Name: class TFancyField is not carried; a placeholder stands in",
     };
     EXPECT_EQ(liberties, expected);
 }

@@ -90,7 +90,8 @@ TEST_F(HelpTest, EachCommandsHelpExplainsEachOfItsOptions)
     std::string lenient = testsupport::readFile(file("command.txt"));
     std::replace(lenient.begin(), lenient.end(), '\n', ' ');
     lenient.erase(std::unique(lenient.begin(), lenient.end(), [](char a, char b) { return a == ' ' && b == ' '; }), lenient.end());
-    for (const char* liberty : {"does not carry becomes a placeholder", "event handlers are ignored",
+    for (const char* liberty : {"standard class is shown by the preview palette",
+                                "does not carry becomes a placeholder", "event handlers are ignored",
                                 "property record that a class cannot take is skipped",
                                 "inherited record is read as an ordinary one", "name already taken gets _1",
                                 "'lenient: ...' on standard error"})

@@ -106,6 +106,12 @@ TEST_F(Screenshots, LenientPicturesOfSkinsWithClassesNotCarriedLookAsTheirRefere
         {"lenient-42beaad07adf-1251", "42beaad07adf", "--codepage 1251"},
         // Chinese captions stored in 8 bits under fonts of GB2312_CHARSET.
         {"lenient-aaf8405f4de2-auto", "aaf8405f4de2", "--codepage auto"},
+        // The standard controls of the preview palette.
+        {"lenient-d2cb03d9b7ef", "d2cb03d9b7ef", ""}, // a data grid's titles, bit buttons, check boxes in a group box
+        {"lenient-92e38b0794bf", "92e38b0794bf", ""}, // a data grid, a string grid, date pickers, a disabled panel
+        {"lenient-7ba96ddb4ac7", "7ba96ddb4ac7", ""}, // string grids on panels, a status bar at the bottom
+        {"lenient-0d55542b6f06", "0d55542b6f06", ""}, // a page control's active page, speed buttons, a track bar
+        {"lenient-50dd4141b2f3", "50dd4141b2f3", ""}, // labels on a grid of bevels, a readable placeholder
     };
     const std::string pictures = std::filesystem::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()));
     for (const auto& [name, skin, options] : cases) {

@@ -18,6 +18,20 @@ inline constexpr TPropInfo PlaceholderProperties[] = {
     props::Visible,
 };
 
+/// Whether the control shows anything: a control of a class carried or of the palette
+/// does, and a placeholder that has a size or holds one that shows anything. A
+/// placeholder without a size holding only placeholders without one (an action list's
+/// actions, a dataset's fields) stands for components that show nothing.
+bool showsAnything(const TControl& control)
+{
+    const auto* placeholder = dynamicAs<TPlaceholder>(&control);
+    if (!placeholder) return true;
+    if (control.Width() != 0 || control.Height() != 0) return true;
+    for (int i = 0; i < placeholder->ControlCount(); ++i)
+        if (showsAnything(*placeholder->Controls(i))) return true;
+    return false;
+}
+
 } // namespace
 
 PLATFORM_CLASS_RECORD(TPlaceholder, module::Controls, PlaceholderProperties)
@@ -37,7 +51,7 @@ void TPlaceholder::Loaded()
                 return false;
         return true;
     }();
-    if (ControlCount() > 0 && firstPage) {
+    if (showsAnything(*this) && firstPage) {
         m_fillsParent = true;
         setValue(props::Align, alClient);
         return;

@@ -1,5 +1,6 @@
 #include "lenient/policy.h"
 
+#include "lenient/palette.h"
 #include "lenient/placeholder.h"
 
 namespace lenient {
@@ -13,9 +14,15 @@ void LenientPolicy::report(std::string_view where, std::string_view rest) const
 
 OwnedPtr<TComponent> LenientPolicy::classNotFound(std::string_view where, TComponent& owner, const std::string& className) const
 {
+    if (auto standIn = makePaletteComponent(owner, className)) {
+        report(where, ": class " + className + " is not carried; the preview palette's stands in");
+        return standIn;
+    }
     report(where, ": class " + className + " is not carried; a placeholder stands in");
     return OwnedPtr<TComponent>(new TPlaceholder(&owner, fromUtf8(className)));
 }
+
+bool LenientPolicy::readsAllProperties(const TComponent& standIn) const { return !dynamicAs<TPlaceholder>(&standIn); }
 
 bool LenientPolicy::readInheritedAsOrdinary(std::string_view where) const
 {

@@ -34,15 +34,15 @@ inline constexpr TPropInfo FontProperties[] = {
 };
 
 inline constexpr TPropInfo PenProperties[] = {
-    ordProp("Color", types::Color, clBlack),
+    props::pen::Color,
     ordProp("Mode", types::PenMode, pmCopy),
-    ordProp("Style", types::PenStyle, psSolid),
-    ordProp("Width", types::Integer, 1),
+    props::pen::Style,
+    props::pen::Width,
 };
 
 inline constexpr TPropInfo BrushProperties[] = {
-    ordProp("Color", types::Color, clWhite),
-    ordProp("Style", types::BrushStyle, bsSolid),
+    props::brush::Color,
+    props::brush::Style,
 };
 
 } // namespace

@@ -67,6 +67,8 @@ OwnedPtr<TComponent> ReadPolicy::classNotFound(std::string_view, TComponent&, co
     throw EClassNotFound(formfile::formatMessage(msg::ClassNotFound, {className}));
 }
 
+bool ReadPolicy::readsAllProperties(const TComponent&) const { return false; }
+
 bool ReadPolicy::readInheritedAsOrdinary(std::string_view) const { return false; }
 
 String ReadPolicy::nameTaken(std::string_view, const TComponent&, const String& name) const { return name; }
@@ -271,7 +273,7 @@ struct TFormReader::Impl {
             const ClassInfo* cls = classNamed(className);
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
                 made = policy.classNotFound(pathText(), *root, className);
-                standIn = true;
+                standIn = !policy.readsAllProperties(*made);
             }
             if (prefix.has(formfile::ffInherited) && !policy.readInheritedAsOrdinary(pathText())) {
                 made.reset();

@@ -138,6 +138,9 @@ ControlPeer* realize(platform::TControl& control);
 std::unique_ptr<ControlPeer> makeFormPeer(platform::TCustomForm& form);
 std::unique_ptr<ControlPeer> makePlaceholderPeer(lenient::TPlaceholder& placeholder, QWidget* home);
 QMenuBar* buildMenuBar(platform::TMainMenu& menu);
+/// The peer of a control of the preview palette; null for a control of another class
+/// (and for the palette's edits and labels, which their bases' peers show).
+std::unique_ptr<ControlPeer> makePalettePeer(platform::TControl& control, QWidget* home);
 
 /// Makes the peers of the parent's controls that have none; nothing while the parent
 /// has no peer itself.

@@ -490,6 +490,7 @@ namespace {
 std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
 {
     if (auto* form = dynamicAs<TCustomForm>(&control)) return makeFormPeer(*form);
+    if (auto peer = makePalettePeer(control, home)) return peer;
     if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new ButtonWidget(home));
     if (dynamicAs<TCustomEdit>(&control)) return std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
     if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new LabelWidget(home));

@@ -103,6 +103,17 @@ inline constexpr Key<String> Name{strProp("Name", types::FontName, nodefault, u"
 inline constexpr Key<std::uint32_t> Style{ordProp("Style", types::FontStyles, nodefault, 0), &Style};
 } // namespace props::font
 
+namespace props::pen {
+inline constexpr Key<std::int32_t> Color{ordProp("Color", types::Color, clBlack), &Color};
+inline constexpr Key<TPenStyle> Style{ordProp("Style", types::PenStyle, psSolid), &Style};
+inline constexpr Key<int> Width{ordProp("Width", types::Integer, 1), &Width};
+} // namespace props::pen
+
+namespace props::brush {
+inline constexpr Key<std::int32_t> Color{ordProp("Color", types::Color, clWhite), &Color};
+inline constexpr Key<TBrushStyle> Style{ordProp("Style", types::BrushStyle, bsSolid), &Style};
+} // namespace props::brush
+
 class TFont : public TGraphicsObject {
     PLATFORM_CLASS(TGraphicsObject)
 public:

@@ -32,6 +32,10 @@ public:
     /// publishes and skips the record's others. Here: EClassNotFound "Class %s not found".
     virtual OwnedPtr<TComponent> classNotFound(std::string_view where, TComponent& owner,
                                                const std::string& className) const;
+    /// Whether a component that classNotFound made takes the record's properties as a
+    /// component of a registered class does, each that it cannot take offered to
+    /// propertyRefused; false (here) skips those that its class does not publish.
+    virtual bool readsAllProperties(const TComponent& standIn) const;
 
     /// An inherited record. False (here) has it name a component that the root has
     /// already, EReadError "Ancestor for '%s' not found" when there is none; true has

@@ -24,8 +24,10 @@ public:
 protected:
     /// A record without a size is either of a component that shows nothing (non-visual
     /// ones keep only their designer's position), whose placeholder is not shown either,
-    /// or of a page that its container sizes: a placeholder holding controls fills its
-    /// parent, and of several such pages side by side the first is shown.
+    /// or of a page that its container sizes: a placeholder holding controls that show
+    /// anything fills its parent, and of several such pages side by side the first is
+    /// shown. One holding only placeholders without a size (an action list's actions, a
+    /// dataset's fields) is not shown.
     void Loaded() override;
     /// The font: a container takes its parent's and hands it on, and the controls inside
     /// a placeholder show the font of the window around it.

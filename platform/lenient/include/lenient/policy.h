@@ -10,7 +10,8 @@
 namespace lenient {
 
 /// Takes every liberty and reports each as a line of text, the record's path first:
-/// a record of a class not carried gets a placeholder (TPlaceholder), an inherited
+/// a record of a class not carried gets the preview palette's stand-in of its class
+/// (makePaletteComponent) or, for a class outside the palette, a placeholder (TPlaceholder), an inherited
 /// record is read as an ordinary one, a name already taken gets the first free one of
 /// name_1, name_2, ..., a property record that a component cannot take is skipped, and
 /// an event handler is ignored.
@@ -24,6 +25,9 @@ public:
 
     platform::OwnedPtr<platform::TComponent> classNotFound(std::string_view where, platform::TComponent& owner,
                                                            const std::string& className) const override;
+    /// The palette's stand-ins take the properties of their class; a placeholder only
+    /// those that place it.
+    bool readsAllProperties(const platform::TComponent& standIn) const override;
     bool readInheritedAsOrdinary(std::string_view where) const override;
     platform::String nameTaken(std::string_view where, const platform::TComponent& root,
                                const platform::String& name) const override;

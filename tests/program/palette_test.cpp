@@ -1,0 +1,235 @@
+// The preview palette: lenient loading makes the standard controls and non-visual
+// components that the program does not carry, with their properties; strict loading
+// never finds them.
+
+#include "program/ombrelu.h"
+
+#include "lenient/palette.h"
+#include "lenient/palettekeys.h"
+#include "lenient/policy.h"
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "skintext.h"
+
+#include "formfile/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform;
+using namespace lenient;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view PaletteSkin = R"(object Form1: TForm1
+  Width = 400
+  Height = 300
+  object ActionList1: TActionList
+    Left = 8
+    Top = 8
+    object Action1: TAction
+      Caption = 'Open'
+      ShortCut = 16463
+    end
+  end
+  object Table1: TTable
+    DatabaseName = 'DB'
+    TableName = 'people'
+    Left = 40
+    Top = 8
+    object Table1Name: TStringField
+      FieldName = 'NAME'
+      Size = 40
+    end
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 250
+    Width = 392
+    Height = 19
+    Panels = <
+      item
+        Text = 'Ready'
+        Width = 120
+      end
+      item
+        Bevel = pbRaised
+      end>
+  end
+  object ToolBar1: TToolBar
+    Left = 0
+    Top = 0
+    Width = 392
+    Height = 29
+  end
+  object Name1: TLabeledEdit
+    Left = 200
+    Top = 60
+    Width = 121
+    Height = 21
+    EditLabel.Width = 27
+    EditLabel.Height = 13
+    EditLabel.Caption = 'Name'
+    TabOrder = 0
+  end
+  object Splitter1: TSplitter
+    Left = 0
+    Top = 29
+    Width = 3
+    Height = 221
+  end
+  object Pages: TPageControl
+    Left = 3
+    Top = 29
+    Width = 389
+    Height = 221
+    ActivePage = Sheet2
+    Align = alClient
+    object Sheet1: TTabSheet
+      Caption = 'One'
+      object Combo1: TComboBox
+        Left = 8
+        Top = 8
+        Width = 100
+        Height = 21
+        Style = csDropDownList
+        ItemIndex = 1
+        Items.Strings = (
+          'red'
+          'green')
+      end
+    end
+    object Sheet2: TTabSheet
+      Caption = 'Two'
+      object Grid1: TStringGrid
+        Left = 8
+        Top = 8
+        Width = 200
+        Height = 120
+        ColCount = 3
+        Options = [goFixedVertLine, goFixedHorzLine, goEditing]
+        ColWidths = (
+          30
+          80
+          64)
+      end
+      object OK: TBitBtn
+        Left = 220
+        Top = 8
+        Width = 75
+        Height = 25
+        Kind = bkOK
+      end
+    end
+  end
+end
+)";
+
+class PaletteLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = fs::temp_directory_path() / ("tarnwick-palette-" + std::to_string(::getpid()) + ".bin");
+        std::ofstream(m_path, std::ios::binary) << testsupport::skinFromText(PaletteSkin);
+        m_form.reset(Application()->CreateForm<TForm>());
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        fs::remove(m_path);
+    }
+    void loadLeniently()
+    {
+        const LenientPolicy policy([this](const std::string& line) { m_liberties.push_back(line); });
+        OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), policy);
+    }
+    template <class T>
+    T* find(std::u16string_view name) const
+    {
+        auto* component = dynamicAs<T>(m_form->FindComponent(name));
+        EXPECT_NE(component, nullptr) << toUtf8(String(name));
+        return component;
+    }
+
+    fs::path m_path;
+    OwnedPtr<TForm> m_form;
+    std::vector<std::string> m_liberties;
+};
+
+TEST_F(PaletteLoadingTest, StrictLoadingDoesNotKnowThePalette)
+{
+    try {
+        OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string());
+        FAIL() << "no error";
+    } catch (const formfile::Exception& e) {
+        EXPECT_EQ(e.className(), "EClassNotFound");
+        EXPECT_EQ(e.message(), "Class TActionList not found");
+    }
+}
+
+TEST_F(PaletteLoadingTest, EveryRecordIsTakenByAClassOfThePalette)
+{
+    loadLeniently();
+    // Each record of a palette class is one liberty line, and no property is skipped.
+    for (const std::string& line : m_liberties) EXPECT_NE(line.find("the preview palette's stands in"), std::string::npos) << line;
+    EXPECT_EQ(m_liberties.size(), 14u);
+
+    // Non-visual components with their parts are components, never controls: nothing
+    // of them is shown or takes space.
+    for (auto name : {u"ActionList1", u"Action1", u"Table1", u"Table1Name"}) {
+        auto* component = find<TNonVisual>(name);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(dynamicAs<TControl>(component), nullptr);
+    }
+    EXPECT_EQ(find<TNonVisual>(u"Table1")->ClassType().name(), u"TTable");
+
+    // Bars take the alignment that their class gives them when the record names none.
+    EXPECT_EQ(find<TStatusBar>(u"StatusBar1")->Align(), alBottom);
+    EXPECT_EQ(find<TToolBar>(u"ToolBar1")->Align(), alTop);
+    EXPECT_EQ(find<TSplitter>(u"Splitter1")->Align(), alLeft);
+    auto* bar = find<TStatusBar>(u"StatusBar1");
+    ASSERT_EQ(bar->Panels()->Count(), 2);
+    EXPECT_EQ(bar->Panels()->Items(0)->value(pal::PanelText), u"Ready");
+    EXPECT_EQ(bar->Panels()->Items(1)->value(pal::PanelBevel), pal::pbRaised);
+
+    // The active page is the one shown, whichever comes first.
+    auto* pages = find<TPageControl>(u"Pages");
+    EXPECT_EQ(pages->ActivePage(), find<TTabSheet>(u"Sheet2"));
+    EXPECT_FALSE(find<TTabSheet>(u"Sheet1")->Visible());
+    EXPECT_TRUE(find<TTabSheet>(u"Sheet2")->Visible());
+    EXPECT_EQ(find<TTabSheet>(u"Sheet1")->Align(), alClient);
+
+    // Strings, sets, lists of numbers and a kind's caption.
+    auto* combo = find<TComboBox>(u"Combo1");
+    ASSERT_EQ(combo->Items()->Count(), 2);
+    EXPECT_EQ(combo->Items()->Get(1), u"green");
+    EXPECT_EQ(combo->value(pal::ComboStyle), pal::csDropDownList);
+    auto* grid = find<TStringGrid>(u"Grid1");
+    EXPECT_EQ(grid->ColWidths(), (std::vector<int>{30, 80, 64}));
+    EXPECT_EQ(grid->value(pal::GridOptions), bit(pal::goFixedVertLine) | bit(pal::goFixedHorzLine) | bit(pal::goEditing));
+    EXPECT_EQ(grid->value(pal::RowCount), 5);
+    EXPECT_EQ(find<TBitBtn>(u"OK")->Caption(), u"OK");
+
+    // A labeled edit's label is a label of the edit's parent, above the edit.
+    TBoundLabel* label = find<TLabeledEdit>(u"Name1")->EditLabel();
+    EXPECT_EQ(label->Caption(), u"Name");
+    EXPECT_EQ(label->Parent(), m_form.get());
+    EXPECT_EQ((std::vector<int>{label->Left(), label->Top()}), (std::vector<int>{200, 60 - 13 - 3}));
+}
+
+TEST(Palette, KnowsTheStandardClassesOnly)
+{
+    for (const char* name : {"TPanel", "tpanel", "TBevel", "TDBGrid", "TDataSource", "TFloatField", "TColorDialog"})
+        EXPECT_NE(paletteClass(name), nullptr) << name;
+    // Carried classes and those of other libraries are not the palette's.
+    for (const char* name : {"TButton", "TLabel", "TRxLabel", "TPanelX", ""}) EXPECT_EQ(paletteClass(name), nullptr) << name;
+}
+
+} // namespace

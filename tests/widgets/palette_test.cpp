@@ -1,0 +1,292 @@
+// The preview palette on Qt widgets: what a skin with standard controls looks like when a
+// lenient preview shows it. Non-visual components cover nothing, graphic controls lie
+// below the windowed ones and never hide a label, bars keep their place beside a
+// control aligned to the client area, and a page control shows its active page.
+
+#include "widgettest.h"
+
+#include "lenient/palette.h"
+#include "lenient/policy.h"
+#include "platform/forms/application.h"
+#include "program/ombrelu.h"
+#include "widgets/widgets.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTabBar>
+
+namespace {
+
+using namespace widgettest;
+using namespace platform;
+
+/// Loads the skin written as text with the liberties of a preview and makes its widgets.
+TForm* loadPreview(std::string_view text)
+{
+    const std::string path = writeSkin(text);
+    auto* form = Application()->CreateForm<TForm>();
+    const lenient::LenientPolicy policy([](const std::string&) {});
+    OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path), policy);
+    widgets::realizeForm(*form);
+    QCoreApplication::processEvents();
+    return form;
+}
+
+TControl* control(TForm* form, const char16_t* name)
+{
+    auto* c = dynamicAs<TControl>(form->FindComponent(name));
+    EXPECT_NE(c, nullptr) << toUtf8(name);
+    return c;
+}
+
+/// The pixels within `area` of the picture darker than mid-grey: those of black text.
+int darkPixels(const QImage& picture, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
+}
+
+class Palette : public WidgetTest {};
+
+TEST_F(Palette, NonVisualComponentsWithPartsCoverNothing)
+{
+    // An action list with actions and a dataset with fields, of the palette and of
+    // another library: none of them is shown or takes the button's place.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  object Button1: TButton
+    Left = 10
+    Top = 10
+    Width = 100
+    Height = 30
+    Caption = 'Go'
+  end
+  object ActionList1: TActionList
+    Left = 8
+    Top = 8
+    object Action1: TAction
+      Caption = 'Open'
+    end
+  end
+  object Table1: TTable
+    object Table1Name: TStringField
+      FieldName = 'NAME'
+    end
+  end
+  object Query1: TOtherQuery
+    Left = 40
+    Top = 8
+    object Query1Name: TOtherField
+      FieldName = 'NAME'
+    end
+  end
+end
+)");
+    widgets::showForm(*form);
+    QWidget* window = widgets::realizeForm(*form);
+    ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+    QWidget* button = widgets::widgetOf(*control(form, u"Button1"));
+    ASSERT_NE(button, nullptr);
+    for (QPoint at : {QPoint(20, 20), QPoint(100, 35)}) {
+        QWidget* hit = window->childAt(button->mapTo(window, at - button->pos()));
+        EXPECT_TRUE(hit == button || button->isAncestorOf(hit)) << at.x() << "," << at.y() << " " << (hit ? hit->metaObject()->className() : "nothing");
+    }
+    EXPECT_FALSE(widgets::widgetOf(*control(form, u"Query1"))->isVisibleTo(window));
+}
+
+TEST_F(Palette, ABevelOrShapeDrawnOverALabelLeavesTheLabelToBeSeen)
+{
+    // Later in the controls' order than the label, a bevel still only draws its lines:
+    // the label's black text shows through it. A windowed control on the same parent
+    // lies above both.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  Color = clWhite
+  object Panel1: TPanel
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    BevelOuter = bvNone
+    Color = clWhite
+    object Label1: TLabel
+      Left = 20
+      Top = 60
+      Width = 120
+      Height = 30
+      AutoSize = False
+      Caption = 'WWWWWW'
+      Font.Color = clBlack
+      Font.Height = -24
+    end
+    object Bevel1: TBevel
+      Left = 0
+      Top = 0
+      Width = 300
+      Height = 120
+    end
+    object Edit1: TEdit
+      Left = 200
+      Top = 20
+      Width = 80
+      Height = 21
+    end
+    object Bevel2: TBevel
+      Left = 190
+      Top = 10
+      Width = 100
+      Height = 40
+    end
+  end
+end
+)");
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(darkPixels(picture, QRect(20, 60, 120, 30)), 40);
+    QWidget* edit = widgets::widgetOf(*control(form, u"Edit1"));
+    QWidget* bevel = widgets::widgetOf(*control(form, u"Bevel2"));
+    const auto siblings = edit->parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(edit), siblings.indexOf(bevel)); // stacked above
+}
+
+TEST_F(Palette, BarsKeepTheirPlaceBesideAControlAlignedToTheClientArea)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 300
+  object Memo1: TMemo
+    Left = 0
+    Top = 0
+    Width = 100
+    Height = 100
+    Align = alClient
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 280
+    Width = 400
+    Height = 20
+  end
+  object ToolBar1: TToolBar
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 29
+  end
+  object Splitter1: TSplitter
+    Left = 0
+    Top = 29
+    Width = 3
+    Height = 251
+  end
+end
+)");
+    const auto rect = [form](const char16_t* name) {
+        auto* c = control(form, name);
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    EXPECT_EQ(rect(u"StatusBar1"), QRect(0, 280, 400, 20));
+    EXPECT_EQ(rect(u"ToolBar1"), QRect(0, 0, 400, 29));
+    EXPECT_EQ(rect(u"Splitter1"), QRect(0, 29, 3, 251));
+    EXPECT_EQ(rect(u"Memo1"), QRect(3, 29, 397, 251));
+}
+
+TEST_F(Palette, APageControlShowsItsActivePageAndATabClickShowsAnother)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  object Pages: TPageControl
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    ActivePage = Sheet2
+    object Sheet1: TTabSheet
+      Caption = 'One'
+    end
+    object Sheet2: TTabSheet
+      Caption = 'Two'
+    end
+    object Sheet3: TTabSheet
+      Caption = 'Three'
+      TabVisible = False
+    end
+  end
+end
+)");
+    QWidget* window = widgets::realizeForm(*form);
+    QWidget* one = widgets::widgetOf(*control(form, u"Sheet1"));
+    QWidget* two = widgets::widgetOf(*control(form, u"Sheet2"));
+    EXPECT_FALSE(one->isVisibleTo(window));
+    EXPECT_TRUE(two->isVisibleTo(window));
+    // The page fills the control below its tabs.
+    EXPECT_GT(two->width(), 280);
+    EXPECT_GT(two->mapTo(window, QPoint(0, 0)).y(), 15);
+
+    auto* tabs = widgets::widgetOf(*control(form, u"Pages"))->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2); // a page without its tab shows none
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    emit tabs->tabBarClicked(0);
+    EXPECT_TRUE(one->isVisibleTo(window));
+    EXPECT_FALSE(two->isVisibleTo(window));
+    EXPECT_EQ(static_cast<lenient::TPageControl*>(control(form, u"Pages"))->ActivePage(), control(form, u"Sheet1"));
+}
+
+TEST_F(Palette, APlaceholderWritesInAColourThatStandsOutFromItsBackground)
+{
+    // On a black panel and on a white one: light text on the one, dark on the other.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 100
+  object Dark: TPanel
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 100
+    BevelOuter = bvNone
+    Color = clBlack
+    object Gauge1: TOtherGauge
+      Left = 0
+      Top = 0
+      Width = 200
+      Height = 100
+      Caption = 'WWWWWWWW'
+    end
+  end
+  object Light: TPanel
+    Left = 200
+    Top = 0
+    Width = 200
+    Height = 100
+    BevelOuter = bvNone
+    Color = clWhite
+    object Gauge2: TOtherGauge
+      Left = 0
+      Top = 0
+      Width = 200
+      Height = 100
+      Caption = 'WWWWWWWW'
+    end
+  end
+end
+)");
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    const auto count = [&picture](const QRect& area, bool light) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (light ? qGray(picture.pixel(x, y)) > 200 : qGray(picture.pixel(x, y)) < 56) ++n;
+        return n;
+    };
+    // The text of its first line, in the top rows.
+    EXPECT_GT(count(QRect(4, 3, 150, 12), true), 30);
+    EXPECT_GT(count(QRect(204, 3, 150, 12), false), 30);
+}
+
+} // namespace
