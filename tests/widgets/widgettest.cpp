@@ -6,6 +6,7 @@
 #include "widgets/application.h"
 #include "widgets/convert.h"
 #include "widgets/widgets.h"
+#include "lenient/policy.h"
 #include "program/ombrelu.h"
 
 #include <QAbstractButton>
@@ -139,11 +140,12 @@ Driver& Driver::closeMainForm()
     return then([] { return mainWindow() != nullptr && !visibleMessageBox(); }, [] { mainWindow()->close(); });
 }
 
-TForm* loadShown(std::string_view text)
+TForm* loadShown(std::string_view text, bool lenient)
 {
     const std::string path = writeSkin(text);
     auto* form = Application()->CreateForm<TForm>();
-    OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
+    if (lenient) OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path), lenient::LenientPolicy([](const std::string&) {}));
+    else OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
     widgets::realizeForm(*form);
     QCoreApplication::processEvents();
     return form;
