@@ -215,9 +215,8 @@ protected:
             Peered<QLabel>::paintEvent(event);
             return;
         }
-        QPalette shown = palette();
-        if (enabled != isEnabled())
-            shown.setCurrentColorGroup(!enabled ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+        QPalette shown = palette(); // of the disabled group while the widget is disabled
+        if (enabled != isEnabled()) shown.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
         QPainter painter(this);
         const int flags = int(alignment()) | (accelerators ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
         style()->drawItemText(&painter, contentsRect(), flags, shown, enabled, text(), foregroundRole());
