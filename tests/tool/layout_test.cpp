@@ -187,10 +187,15 @@ TEST_F(LayoutCommandTest, OnRealSkinsEveryControlThatNothingMovesSitsAtItsStored
             if (it == shown.end() || !p.count("Left")) continue; // no control
             if (p.count("Align") && p.at("Align") != "alNone") continue;
             if (p.count("Anchors") && p.at("Anchors") != "[akLeft, akTop]") continue;
+            // A stored scroll position that the form's range does not allow moves the
+            // form's controls as the window opens (the window tests show by how much).
+            const std::string parent = name.substr(0, name.rfind('.'));
+            if (parent == objects.front().first &&
+                (form.count("HorzScrollBar.Position") || form.count("VertScrollBar.Position")))
+                continue;
             // A label that sizes itself to its text takes the size its font gives.
             const bool autoSize = it->second.value("class") == "TLabel" && (!p.count("AutoSize") || p.at("AutoSize") == "True");
             // Relative to the parent's client area, as the skin stores it.
-            const std::string parent = name.substr(0, name.rfind('.'));
             const auto at = shown.find(parent);
             const long long px = at == shown.end() ? 0 : at->second.value("x").toInteger();
             const long long py = at == shown.end() ? 0 : at->second.value("y").toInteger();

@@ -4,7 +4,11 @@
 #include "widgettest.h"
 
 #include "platform/extctrls/extctrls.h"
+#include "platform/forms/application.h"
 #include "platform/stdctrls/stdctrls.h"
+#include "platform/text/codepage.h"
+#include "skintext.h"
+#include "widgets/application.h"
 #include "widgets/convert.h"
 #include "widgets/widgets.h"
 
@@ -38,6 +42,14 @@ QRect bounds(TForm* form, const char16_t* name)
 }
 
 class Controls : public WidgetTest {};
+
+/// The code page of 8-bit strings while it lives; then the default again.
+struct CodePageSetting {
+    explicit CodePageSetting(int codePage) { setAnsiCodePage(codePage); }
+    ~CodePageSetting() { setAnsiCodePage(DefaultCodePage); }
+    CodePageSetting(const CodePageSetting&) = delete;
+    CodePageSetting& operator=(const CodePageSetting&) = delete;
+};
 
 TEST_F(Controls, AlignmentTakesTopBottomLeftRightClientInTurnAndAnchorsFollowAResize)
 {
@@ -504,6 +516,74 @@ end
     form->Font()->SetHeight(-30);
     const QFontMetrics larger(widget(form, u"Sized")->font());
     EXPECT_EQ(bounds(form, u"Sized").size(), QSize(larger.horizontalAdvance("Hello"), larger.height()));
+}
+
+TEST_F(Controls, APasswordCharStoredInEightBitsReadsInTheChosenCodePage)
+{
+    // "Stored" holds its character in 8 bits (one byte, or two of a Chinese code page);
+    // "Wide" holds the character that the bytes are in the code page, stored wide. Both
+    // edits hide the same text behind the same character.
+    struct Case {
+        std::string bytes;
+        int codePage;
+        const char* charset;
+        const char* wide; // as the text writes it
+        char16_t shown;
+    };
+    const Case cases[] = {
+        {"\xD7", 1252, "DEFAULT_CHARSET", "#215", u'\u00D7'},
+        {"\xD7", 1251, "DEFAULT_CHARSET", "#1063", u'\u0427'},
+        {"\xD7", AutoCodePage, "RUSSIAN_CHARSET", "#1063", u'\u0427'},
+        {"\xD7", AutoCodePage, "DEFAULT_CHARSET", "#215", u'\u00D7'},
+        {"\xA1\xF1", 936, "DEFAULT_CHARSET", "#9679", u'\u25CF'},
+        {"\xA1\xF1", AutoCodePage, "GB2312_CHARSET", "#9679", u'\u25CF'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.codePage) + " " + c.charset);
+        const std::string text = std::string(R"(object Form1: TForm
+  ClientHeight = 100
+  ClientWidth = 300
+  Font.Charset = )") + c.charset + R"(
+  object Stored: TEdit
+    Width = 100
+    Height = 21
+    PasswordChar = ')" + std::string(c.bytes.size(), 'Q') + R"('
+    Text = 'secret'
+  end
+  object Wide: TEdit
+    Top = 40
+    Width = 100
+    Height = 21
+    PasswordChar = )" + c.wide + R"(
+    Text = 'secret'
+  end
+end
+)";
+        std::string skin = testsupport::skinFromText(text);
+        const std::string stored = std::string("\x06") + char(c.bytes.size()) + std::string(c.bytes.size(), 'Q');
+        const std::size_t at = skin.find(stored);
+        ASSERT_NE(at, std::string::npos);
+        skin.replace(at + 2, c.bytes.size(), c.bytes);
+        TForm* form = nullptr;
+        {
+            const CodePageSetting setting(c.codePage);
+            form = loadShownSkin(skin);
+        }
+        EXPECT_EQ(dynamicAs<TEdit>(form->FindComponent(u"Stored"))->value(props::PasswordChar), c.shown);
+        EXPECT_EQ(dynamicAs<TEdit>(form->FindComponent(u"Wide"))->value(props::PasswordChar), c.shown);
+        auto* shown = widget<QLineEdit>(form, u"Stored");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(shown->grab().toImage(), widget<QLineEdit>(form, u"Wide")->grab().toImage());
+        widgets::destroyApplicationComponents(*Application());
+    }
+
+    // Two bytes are two characters in a code page of one byte each: no character.
+    std::string skin =
+        testsupport::skinFromText("object Form1: TForm\n  object Stored: TEdit\n    PasswordChar = 'QQ'\n  end\nend\n");
+    skin.replace(skin.find("\x06\x02QQ") + 2, 2, "\xA1\xF1");
+    const CodePageSetting setting(1251);
+    EXPECT_THROW(loadShownSkin(skin), std::exception);
 }
 
 TEST_F(Controls, TheFormsFrameFollowsBorderStyleFormStyleAndAlphaBlend)

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "widgets/application.h"
 #include "widgets/convert.h"
+#include "widgets/shown.h"
 #include "widgets/widgets.h"
 
 #include <QApplication>
@@ -190,6 +191,46 @@ end
     EXPECT_EQ(picture(widgetNamed(form, u"Doubled")), picture(widgetNamed(form, u"AsIs")));
     EXPECT_NE(picture(widgetNamed(form, u"MarkAsIs")), plain);
     EXPECT_NE(picture(widgetNamed(form, u"MarkAsIs")), marked);
+}
+
+TEST_F(Look, AGraphicControlOnADisabledPanelIsDrawnByItsOwnEnabled)
+{
+    // The same labels on an enabled and on a disabled panel; the edits greyed with their
+    // panel, the labels only by their own Enabled.
+    std::string text = "object Form1: TForm\n  ClientHeight = 120\n  ClientWidth = 300\n";
+    for (const char* panel : {"On", "Off"}) {
+        text += std::string("  object ") + panel + ": TPanel\n    Left = " + (panel[1] == 'n' ? "0" : "150") +
+                "\n    Width = 150\n    Height = 120\n    Enabled = " + (panel[1] == 'n' ? "True" : "False") + "\n";
+        for (const char* label : {"Shown", "Marked", "Greyed"})
+            text += std::string("    object ") + panel + label + ": TLabel\n      Top = " +
+                    (label[0] == 'S' ? "8" : label[0] == 'M' ? "28" : "48") + "\n      Caption = '" +
+                    (label[0] == 'M' ? "&" : "") + "Name'\n      Enabled = " + (label[0] == 'G' ? "False" : "True") +
+                    "\n    end\n";
+        text += std::string("    object ") + panel + "Edit: TEdit\n      Top = 80\n      Width = 100\n      Height = 21\n      Text = 'Name'\n    end\n  end\n";
+    }
+    text += "end\n";
+    TForm* form = loadShown(text, true);
+    for (const char* label : {"Shown", "Marked", "Greyed"}) {
+        SCOPED_TRACE(label);
+        const QString on = QStringLiteral("On") + label, off = QStringLiteral("Off") + label;
+        QWidget* onWidget = widgetNamed(form, reinterpret_cast<const char16_t*>(on.utf16()));
+        QWidget* offWidget = widgetNamed(form, reinterpret_cast<const char16_t*>(off.utf16()));
+        ASSERT_TRUE(onWidget && offWidget);
+        EXPECT_FALSE(offWidget->isEnabled()); // no input under a disabled panel
+        EXPECT_EQ(picture(offWidget), picture(onWidget));
+    }
+    EXPECT_NE(picture(widgetNamed(form, u"OnGreyed")), picture(widgetNamed(form, u"OnShown")));
+    EXPECT_NE(picture(widgetNamed(form, u"OffEdit")), picture(widgetNamed(form, u"OnEdit")));
+
+    // The layout says the same.
+    for (const widgets::ShownItem& item : widgets::describeShownForm(*form).items) {
+        SCOPED_TRACE(item.path.toStdString());
+        const bool greyed = item.path.endsWith(u"Greyed") || item.path == u"Form1.Off" || item.path == u"Form1.Off.OffEdit";
+        EXPECT_EQ(item.enabled, !greyed);
+        if (item.className == u"TLabel" && !greyed) {
+            EXPECT_EQ(item.textColor, QColor(Qt::black));
+        }
+    }
 }
 
 TEST_F(Look, AButtonsWordWrapBreaksItsCaptionIntoLines)

@@ -6,6 +6,7 @@
 #include "widgets/application.h"
 #include "widgets/convert.h"
 #include "widgets/widgets.h"
+#include "lenient/policy.h"
 #include "program/ombrelu.h"
 
 #include <QAbstractButton>
@@ -25,15 +26,21 @@ namespace widgettest {
 
 using namespace platform;
 
-std::string writeSkin(std::string_view text)
+namespace {
+
+std::string writeSkinBytes(const std::string& skin)
 {
     static std::atomic<int> count{0};
     const auto dir = std::filesystem::temp_directory_path() / "tarnwick-widget-tests";
     std::filesystem::create_directories(dir);
     const auto path = dir / ("skin-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".bin");
-    std::ofstream(path, std::ios::binary) << testsupport::skinFromText(text);
+    std::ofstream(path, std::ios::binary) << skin;
     return path.string();
 }
+
+} // namespace
+
+std::string writeSkin(std::string_view text) { return writeSkinBytes(testsupport::skinFromText(text)); }
 
 QMessageBox* visibleMessageBox()
 {
@@ -139,11 +146,14 @@ Driver& Driver::closeMainForm()
     return then([] { return mainWindow() != nullptr && !visibleMessageBox(); }, [] { mainWindow()->close(); });
 }
 
-TForm* loadShown(std::string_view text)
+TForm* loadShown(std::string_view text, bool lenient) { return loadShownSkin(testsupport::skinFromText(text), lenient); }
+
+TForm* loadShownSkin(const std::string& skin, bool lenient)
 {
-    const std::string path = writeSkin(text);
+    const std::string path = writeSkinBytes(skin);
     auto* form = Application()->CreateForm<TForm>();
-    OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
+    if (lenient) OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path), lenient::LenientPolicy([](const std::string&) {}));
+    else OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
     widgets::realizeForm(*form);
     QCoreApplication::processEvents();
     return form;

@@ -75,8 +75,11 @@ QMessageBox* visibleMessageBox();
 bool waitFor(const std::function<bool()>& done, int milliseconds = 5000);
 
 /// Loads a skin written as text into a new form owned by the application and makes its
-/// widgets; the fixture below destroys it again.
-platform::TForm* loadShown(std::string_view text);
+/// widgets; the fixture below destroys it again. With `lenient`, as a preview loads it
+/// (the palette's classes stand in for those not carried).
+platform::TForm* loadShown(std::string_view text, bool lenient = false);
+/// The same with a skin's bytes.
+platform::TForm* loadShownSkin(const std::string& skin, bool lenient = false);
 
 class WidgetTest : public ::testing::Test {
 protected:

@@ -213,6 +213,46 @@ TEST_F(Window, TheDescriptionHasTheWindowThenMenuItemsThenControlsDepthFirst)
     EXPECT_FALSE(shown.items[4].visible);
 }
 
+TEST_F(Window, AStoredScrollPositionIsKeptOnlyAsFarAsTheRangeAllows)
+{
+    // The designer stored the controls where it had scrolled them: Button1 was designed
+    // at 10, 10 with the form scrolled by 100 to the right and 50 down.
+    struct Case {
+        const char* form;   // the form's own lines
+        QPoint shown;       // where Button1 is shown
+        QPoint positions;   // the scroll bars' positions then
+    };
+    const Case cases[] = {
+        // Without AutoScroll the range is the bars' Range, none: opened unscrolled.
+        {"", {10, 10}, {0, 0}},
+        {"  HorzScrollBar.Range = 350\n", {-40, 10}, {50, 0}},
+        // With it, the controls' far edge: 100 + (-90 + 500) = 510 across, 50 + (-40 + 50)
+        // = 60 down, which a client of 300 x 200 allows to 210 and 0.
+        {"  AutoScroll = True\n", {-90, 10}, {100, 0}},
+        {"  AutoScroll = True\n  HorzScrollBar.Visible = False\n", {10, 10}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        TForm* form = loadShown(std::string("object Form1: TForm\n  ClientHeight = 200\n  ClientWidth = 300\n") + c.form +
+                                R"(  HorzScrollBar.Position = 100
+  VertScrollBar.Position = 50
+  object Button1: TButton
+    Left = -90
+    Top = -40
+    Width = 500
+    Height = 50
+  end
+end
+)");
+        widgets::ShownForm shown;
+        widgets::whileShownOffscreen(*form, [&] { shown = widgets::describeShownForm(*form); });
+        ASSERT_EQ(shown.items.size(), 1u);
+        EXPECT_EQ(shown.items[0].bounds, QRect(c.shown, QSize(500, 50)));
+        EXPECT_EQ(QPoint(form->HorzScrollBar()->Position(), form->VertScrollBar()->Position()), c.positions);
+        widgets::destroyApplicationComponents(*Application());
+    }
+}
+
 TEST_F(Window, TheClickMessageShowsItsWholeTitleAndItsTextFromTheMargin)
 {
     const String exeName = Application()->ExeName();

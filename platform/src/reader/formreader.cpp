@@ -427,9 +427,23 @@ struct TFormReader::Impl {
             return;
         }
         case tkChar:
-        case tkWChar:
-            object.SetPropValue(prop, std::int64_t{in.ReadChar()});
+        case tkWChar: {
+            // A character is stored as a string of one, read in 8 bits as any string is:
+            // in the ANSI code page (where two bytes may make one character). With "auto",
+            // in that of the charset that the component's font has by now (a font is
+            // stored before the characters), and again once its record is read.
+            const std::size_t start = in.Position();
+            std::string_view awaiting;
+            String text = readText(awaiting);
+            if (!awaiting.empty()) text = decodeCodePage(awaiting, charsetCodePage(holder));
+            if (text.size() != 1) {
+                in.SetPosition(start); // the writer always stores one character
+                formfile::throwInvalidPropertyValue();
+            }
+            object.SetPropValue(prop, std::int64_t{text[0]});
+            if (!awaiting.empty()) awaitingCharset.push_back({&object, &prop, awaiting});
             return;
+        }
         case tkEnumeration: {
             const int value = type.enumValue(in.ReadIdent());
             if (value < 0) formfile::throwInvalidPropertyValue();
@@ -473,10 +487,10 @@ struct TFormReader::Impl {
         }
     }
 
-    /// A string value. This is where the bytes of 8-bit strings become text: in the ANSI
-    /// code page, or, with "auto", first in the default one and again once the charset of
-    /// the component's font is known: then `awaiting` is set to the bytes (for text that
-    /// is not all ASCII).
+    /// A string value, or a character's. This is where the bytes of 8-bit strings become
+    /// text: in the ANSI code page, or, with "auto", first in the default one and again
+    /// once the charset of the component's font is known: then `awaiting` is set to the
+    /// bytes (for text that is not all ASCII).
     String readText(std::string_view& awaiting)
     {
         const auto tag = in.NextValue();
@@ -496,11 +510,30 @@ struct TFormReader::Impl {
     }
 
     /// With "auto", the 8-bit strings of the component's record read anew in the code
-    /// page of its font's charset: its own font, or that of the nearest control holding it
-    /// that has a font (the form's for a menu item or a dialog).
+    /// page of its font's charset; a character that is not one there keeps its reading.
     void decodeInCharset(TComponent& component)
     {
         if (awaitingCharset.empty()) return;
+        const int charsetPage = charsetCodePage(component);
+        if (charsetPage != DefaultCodePage)
+            for (const EightBitString& s : awaitingCharset) {
+                try {
+                    const String text = decodeCodePage(s.bytes, charsetPage);
+                    const TTypeKind kind = s.prop->PropType->Kind;
+                    if (kind != tkChar && kind != tkWChar) s.object->SetPropValue(*s.prop, text);
+                    else if (text.size() == 1) s.object->SetPropValue(*s.prop, std::int64_t{text[0]});
+                } catch (const formfile::Exception&) {
+                    // A value that its property refuses in this code page keeps the first reading.
+                }
+            }
+        awaitingCharset.clear();
+    }
+
+    /// The code page of the charset of the component's font: its own, or that of the
+    /// nearest control holding it that has a font (the form's for a menu item or a
+    /// dialog).
+    int charsetCodePage(const TComponent& component) const
+    {
         const TComponent* source = &component;
         while (true) {
             const auto* control = dynamicAs<TControl>(source);
@@ -511,16 +544,7 @@ struct TFormReader::Impl {
         }
         if (source != root && !dynamicAs<TControl>(source)) source = root;
         const auto* control = dynamicAs<TControl>(source);
-        const int charsetPage = control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
-        if (charsetPage != DefaultCodePage)
-            for (const EightBitString& s : awaitingCharset) {
-                try {
-                    s.object->SetPropValue(*s.prop, decodeCodePage(s.bytes, charsetPage));
-                } catch (const formfile::Exception&) {
-                    // A value that its property refuses in this code page keeps the first reading.
-                }
-            }
-        awaitingCharset.clear();
+        return control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
     }
 
     void readObjectValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)

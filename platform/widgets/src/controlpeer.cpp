@@ -116,6 +116,11 @@ ControlPeer* ControlPeer::of(const TComponent* component)
     return component ? dynamic_cast<ControlPeer*>(component->peer()) : nullptr;
 }
 
+bool ControlPeer::showsEnabled() const
+{
+    return isWindowed(m_control) ? m_widget && m_widget->isEnabled() : m_control.Enabled();
+}
+
 void ControlPeer::attach()
 {
     if (ControlPeer* parent = of(m_control.Parent())) m_widget->setParent(parent->clientWidget());

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace widgets {
@@ -212,6 +213,7 @@ protected:
     {
         applyFrame();
         applyOwn(props::form::AlphaBlend);
+        applyScrollPositions();
         applyOwn(props::form::AutoScroll);
         applyOwn(props::form::Icon);
         updateMenu();
@@ -278,6 +280,45 @@ private:
                                              limitedSide(std::int64_t{bounds.y()} + bounds.height())));
             }
         m_client->resize(size);
+    }
+
+    /// As the window opens, each scroll bar keeps its stored Position only as far as its
+    /// range allows: the range is the far edge of the controls (with AutoScroll; the
+    /// position counted in, as the controls were stored where the designer had scrolled
+    /// them) or else the bar's Range, none for a bar that is not Visible, less the client
+    /// area. What it does not allow is scrolled back, moving every control by as much: a
+    /// form without AutoScroll opens unscrolled, its controls where they were designed.
+    void applyScrollPositions()
+    {
+        std::int64_t dx = 0, dy = 0;
+        for (const bool horizontal : {true, false}) {
+            TControlScrollBar& bar = horizontal ? *m_form.HorzScrollBar() : *m_form.VertScrollBar();
+            const std::int64_t position = bar.Position();
+            if (position == 0) continue;
+            std::int64_t range = 0;
+            if (bar.Visible() && !m_form.value(props::form::AutoScroll)) {
+                range = bar.Range();
+            } else if (bar.Visible()) {
+                for (int i = 0; i < m_form.ControlCount(); ++i) {
+                    const TControl* c = m_form.Controls(i);
+                    if (!c->Visible() || c->Align() != alNone) continue;
+                    const std::int64_t edge = horizontal ? std::int64_t{c->Left()} + c->Width() : std::int64_t{c->Top()} + c->Height();
+                    range = std::max(range, position + edge);
+                }
+            }
+            const std::int64_t client = horizontal ? m_form.ClientWidth() : m_form.ClientHeight();
+            const std::int64_t allowed = std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(0, range - client));
+            (horizontal ? dx : dy) = position - allowed;
+            bar.setValue(props::scrollbar::Position, static_cast<int>(allowed));
+        }
+        if (dx == 0 && dy == 0) return;
+        const auto moved = [](int at, std::int64_t by) {
+            return static_cast<int>(std::clamp<std::int64_t>(at + by, INT32_MIN, INT32_MAX));
+        };
+        for (int i = 0; i < m_form.ControlCount(); ++i) {
+            TControl* c = m_form.Controls(i);
+            c->SetBounds(moved(c->Left(), dx), moved(c->Top(), dy), c->Width(), c->Height());
+        }
     }
 
     /// The size of the form's client area as a window shows it.

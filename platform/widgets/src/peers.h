@@ -47,6 +47,11 @@ public:
 
     platform::TControl& control() const noexcept { return m_control; }
     QWidget* widget() const noexcept { return m_widget; }
+    /// Whether the control shows itself enabled. A windowed control is disabled with its
+    /// parent, as Qt disables its widget; a graphic control is no window and is drawn by
+    /// its own Enabled alone, its widget taking no input under a disabled parent all the
+    /// same.
+    bool showsEnabled() const;
     /// The widget in which the control's own controls are shown.
     virtual QWidget* clientWidget() const { return m_widget; }
     /// The size of that client area.

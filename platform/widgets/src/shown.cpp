@@ -22,12 +22,12 @@ namespace {
 QString nameOf(const TComponent& component) { return toQString(component.Name()); }
 
 /// The font, colours and state that a widget shows.
-void takeLook(ShownItem& item, const QWidget& widget)
+void takeLook(ShownItem& item, const QWidget& widget, bool enabled)
 {
     const QFont font = widget.font();
     const QFontInfo info(font);
     item.font = {info.family(), info.pixelSize(), info.bold(), info.italic(), font.underline(), font.strikeOut()};
-    const QPalette::ColorGroup group = widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
     item.color = widget.palette().color(group, widget.backgroundRole());
     item.textColor = widget.palette().color(group, widget.foregroundRole());
 }
@@ -52,7 +52,7 @@ public:
             shown.bounds = QRect(bar->mapTo(m_client->window(), r.topLeft()) - m_client->mapTo(m_client->window(), QPoint()), r.size());
             shown.visible = true;
         }
-        if (bar) takeLook(shown, *bar);
+        if (bar) takeLook(shown, *bar, bar->isEnabled());
         m_out.items.push_back(shown);
         for (int i = 0; i < item.Count(); ++i) menuItem(*item.Items(i), shown.path, bar, false);
     }
@@ -69,8 +69,8 @@ public:
             const QWidget* widget = peer->widget();
             shown.bounds = QRect(widget->mapTo(m_client, QPoint()), widget->size());
             shown.visible = widget->isVisibleTo(m_client->window());
-            shown.enabled = widget->isEnabled();
-            takeLook(shown, *widget);
+            shown.enabled = peer->showsEnabled();
+            takeLook(shown, *widget, shown.enabled);
             m_widgets.emplace_back(m_out.items.size(), widget);
         }
         m_out.items.push_back(shown);

@@ -198,7 +198,8 @@ private:
 // --- Label ----------------------------------------------------------------------------
 
 /// A label that, showing accelerators, draws its caption with the marked letter
-/// underlined and "&&" as "&", with a focus control or without.
+/// underlined and "&&" as "&", with a focus control or without; greyed by its own
+/// Enabled only.
 class LabelWidget : public Peered<QLabel> {
 public:
     using Peered<QLabel>::Peered;
@@ -207,13 +208,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (!accelerators) {
+        // On a disabled parent the widget is disabled too, but the label is drawn as its
+        // own Enabled says.
+        const bool enabled = peer ? peer->showsEnabled() : isEnabled();
+        if (!accelerators && enabled == isEnabled()) {
             Peered<QLabel>::paintEvent(event);
             return;
         }
+        QPalette shown = palette(); // of the disabled group while the widget is disabled
+        if (enabled != isEnabled()) shown.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
         QPainter painter(this);
-        const int flags = int(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
-        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+        const int flags = int(alignment()) | (accelerators ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&painter, contentsRect(), flags, shown, enabled, text(), foregroundRole());
     }
 };
 
