@@ -438,6 +438,7 @@ TPage::TPage(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alTop); }
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alBottom); }
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) { setValue(props::Align, alLeft); }
+TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner) { setValue(props::AutoSize, false); }
 
 std::vector<TTabSheet*> TPageControl::Pages() const
 {

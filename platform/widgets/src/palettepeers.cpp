@@ -233,18 +233,49 @@ private:
     std::vector<QRadioButton*> m_buttons;
 };
 
-/// A scroll box: a sunken frame around its controls when it has a border.
-class ScrollBoxPeer : public PaintedPeer {
+/// A scroll box: a sunken frame around its controls when it has a border; its controls
+/// lie inside the frame.
+class ScrollBoxPeer : public ControlPeer {
 public:
-    using PaintedPeer::PaintedPeer;
+    ScrollBoxPeer(TControl& control, QWidget* home) : ControlPeer(control, new Painted(home))
+    {
+        auto* outer = static_cast<Painted*>(m_widget.data());
+        outer->peer = this;
+        m_inner = new QWidget(outer);
+        outer->paint = [this](QPainter& painter) {
+            if (border() == 0) return;
+            drawEdge(painter, m_widget->rect(), EdgeShadow, EdgeLight);
+            drawEdge(painter, m_widget->rect().adjusted(1, 1, -1, -1), EdgeDark, QColor(227, 227, 227));
+        };
+    }
+
+    QWidget* clientWidget() const override { return m_inner; }
+    QSize clientSize() const override { return inner().size(); }
 
 protected:
-    void paint(QPainter& painter) override
+    void applyBounds() override
     {
-        if (m_control.value(props::BorderStyle) != bsSingle) return;
-        drawEdge(painter, rect(), EdgeShadow, EdgeLight);
-        drawEdge(painter, rect().adjusted(1, 1, -1, -1), EdgeDark, QColor(227, 227, 227));
+        ControlPeer::applyBounds();
+        m_inner->setGeometry(inner());
     }
+    bool applyOwn(const TPropInfo& key) override
+    {
+        if (!is(key, props::BorderStyle)) return ControlPeer::applyOwn(key);
+        applyBounds();
+        m_widget->update();
+        return true;
+    }
+
+private:
+    int border() const { return m_control.value(props::BorderStyle) == bsSingle ? 2 : 0; }
+    QRect inner() const
+    {
+        const QRect all = limitedBounds(m_control);
+        const int b = border();
+        return QRect(b, b, std::max(0, all.width() - 2 * b), std::max(0, all.height() - 2 * b));
+    }
+
+    QWidget* m_inner;
 };
 
 /// A page control: its tabs, a raised frame, and the active page inside the frame.
@@ -453,13 +484,6 @@ protected:
         else return ControlPeer::applyOwn(key);
         return true;
     }
-    void applyBounds() override
-    {
-        // A combo box is as high as its font makes it, whatever its Height.
-        const QRect r = limitedBounds(m_control);
-        m_widget->setGeometry(r.x(), r.y(), r.width(), std::max(m_box->sizeHint().height(), std::min(r.height(), 22)));
-    }
-
 private:
     void applyItems()
     {

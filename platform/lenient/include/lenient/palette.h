@@ -432,7 +432,12 @@ public:
 // --- Data-aware look-alikes ----------------------------------------------------------
 
 PLATFORM_COMPONENT_SHELL(TDBEdit, TEdit)
-PLATFORM_COMPONENT_SHELL(TDBText, TLabel)
+/// A label of a field's text: keeps its size unless the skin sets AutoSize.
+class TDBText : public TLabel {
+    PLATFORM_CLASS(TLabel)
+public:
+    explicit TDBText(platform::TComponent* AOwner);
+};
 PLATFORM_COMPONENT_SHELL(TDBMemo, TMemo)
 PLATFORM_COMPONENT_SHELL(TDBCheckBox, TCheckBox)
 PLATFORM_COMPONENT_SHELL(TDBComboBox, TComboBox)
