@@ -246,8 +246,8 @@ TEST_F(LayoutCommandTest, LenientlyOnRealSkinsEveryPaletteControlThatNothingMove
     // Classes that take a place of their own: the pages fill their page control, and a
     // bar's buttons are lined up by the bar.
     static const std::set<std::string> placedByParent = {"TTabSheet", "TTabPage", "TPage"};
-    static const std::set<std::string> arranging = {"TToolBar", "TCoolBar", "TControlBar"};
-    // Aligned unless the skin says otherwise.
+    static const std::set<std::string> arranging = {"TToolBar", "TControlBar"};
+    // Aligned unless the skin says otherwise, but not in a cool bar's bands.
     static const std::set<std::string> alignedByDefault = {"TStatusBar", "TToolBar", "TSplitter", "TCoolBar", "THeaderControl"};
     // Sized to their text or font.
     static const std::set<std::string> autoSized = {"TStaticText"};
@@ -288,7 +288,7 @@ TEST_F(LayoutCommandTest, LenientlyOnRealSkinsEveryPaletteControlThatNothingMove
             const std::string cls = classOf(name);
             const std::string parent = name.substr(0, name.rfind('.'));
             if (placedByParent.count(cls) || arranging.count(classOf(parent)) || ambiguous.count(parent)) continue;
-            if (p.count("Align") ? p.at("Align") != "alNone" : alignedByDefault.count(cls) > 0) continue;
+            if (p.count("Align") ? p.at("Align") != "alNone" : alignedByDefault.count(cls) > 0 && classOf(parent) != "TCoolBar") continue;
             if (p.count("Anchors") && p.at("Anchors") != "[akLeft, akTop]") continue;
             // Relative to the parent's client area: inside a scroll box's border.
             const auto at = shown.find(parent);
