@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -399,6 +401,67 @@ end
             }
         EXPECT_GT(coloured, 4) << "button " << i;
     }
+}
+
+TEST_F(Palette, RadioButtonsLieInsideTheirGroupsFrameAndAListViewListsItsItemsInItsStyle)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 300
+  object Group1: TRadioGroup
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 57
+    Caption = 'Kind'
+    Columns = 2
+    Items.Strings = (
+      'One'
+      'Two'
+      'Three')
+  end
+  object List1: TListView
+    Left = 150
+    Top = 8
+    Width = 200
+    Height = 100
+    ViewStyle = vsList
+  end
+  object Report1: TListView
+    Left = 150
+    Top = 120
+    Width = 200
+    Height = 100
+    Columns = <
+      item
+        Caption = 'Name'
+      end>
+    ViewStyle = vsReport
+  end
+end
+)");
+    QWidget* box = widgets::widgetOf(*control(form, u"Group1"));
+    const auto buttons = box->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    const int caption = QFontMetrics(box->font()).height();
+    for (const QRadioButton* button : buttons) {
+        // Below the caption's line, clear of the frame on every side.
+        EXPECT_GT(button->geometry().top(), caption) << button->text().toStdString();
+        EXPECT_GE(button->geometry().left(), 8);
+        EXPECT_LE(button->geometry().right(), box->width() - 3);
+        EXPECT_LE(button->geometry().bottom(), box->height() - 3);
+    }
+    // Two rows: the third item starts the second column.
+    EXPECT_EQ(buttons[2]->x(), buttons[0]->x() + (121 - 10) / 2);
+    EXPECT_EQ(buttons[2]->y(), buttons[0]->y());
+
+    auto* list = qobject_cast<QListWidget*>(widgets::widgetOf(*control(form, u"List1")));
+    ASSERT_NE(list, nullptr); // a list of items, not a tree
+    EXPECT_EQ(list->flow(), QListView::TopToBottom);
+    auto* report = qobject_cast<QTreeWidget*>(widgets::widgetOf(*control(form, u"Report1")));
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->isHeaderHidden());
+    EXPECT_EQ(report->headerItem()->text(0), "Name");
 }
 
 } // namespace

@@ -276,16 +276,19 @@ private:
         // No more buttons than a box of any size shows.
         const QStringList items = linesOf(group->Items()).mid(0, 256);
         if (items.isEmpty()) return;
+        // As the platform arranges them: columns of equal width from 8 pixels in to 2
+        // short of the right edge; rows of equal height below the caption's line.
         const int columns = std::max(1, m_control.value(pal::Columns));
         const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-        const int top = 16, bottom = 4, left = 8;
         const QRect box = limitedBounds(m_control);
-        const int width = std::max(1, (box.width() - left - 4) / columns);
-        const int rowHeight = std::max(1, (box.height() - top - bottom) / std::max(1, rows));
+        const int textHeight = QFontMetrics(m_box->font()).height();
+        const int width = std::max(1, (box.width() - 10) / columns);
+        const int height = std::max(0, box.height() - textHeight - 5);
+        const int rowHeight = std::max(1, height / rows);
+        const int top = textHeight + 1 + (height % rows) / 2;
         for (int i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(items[i], m_box);
-            button->setGeometry(left + (i / rows) * width, top + (i % rows) * rowHeight, width - 4, std::min(rowHeight, 20) + 0);
-            button->move(button->x(), top + (i % rows) * rowHeight + std::max(0, (rowHeight - button->height()) / 2));
+            button->setGeometry(8 + (i / rows) * width, top + (i % rows) * rowHeight, width, rowHeight);
             button->setChecked(i == m_control.value(pal::ItemIndex));
             button->setAttribute(Qt::WA_TransparentForMouseEvents);
             button->show();
@@ -884,7 +887,8 @@ protected:
     }
 };
 
-/// A list view: its column headers in the report style; a tree view: an empty tree.
+/// A list view in the report style: its column headers; a tree view: an empty tree (no
+/// real skin stores nodes that could be shown).
 class ViewPeer : public ControlPeer {
 public:
     ViewPeer(TControl& control, QWidget* home) : ControlPeer(control, new Peered<QTreeWidget>(home))
@@ -892,7 +896,7 @@ public:
         auto* tree = static_cast<Peered<QTreeWidget>*>(m_widget.data());
         tree->peer = this;
         const auto* view = dynamicAs<TListView>(&control);
-        const bool report = view && view->value(pal::ViewStyle) == pal::vsReport && view->value(pal::ShowColumnHeaders);
+        const bool report = view && view->value(pal::ShowColumnHeaders);
         tree->setHeaderHidden(!report);
         tree->setRootIsDecorated(!view);
         if (!report) return;
@@ -902,6 +906,22 @@ public:
         tree->setHeaderLabels(titles);
         for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, limitedSide(view->Columns()->Items(i)->value(pal::Width)));
         tree->header()->setStretchLastSection(false);
+    }
+};
+
+/// A list view in the icon, small icon or list style: its items laid out as that style
+/// lays them, large icons in a grid, small ones in rows, a list in columns.
+class IconViewPeer : public ControlPeer {
+public:
+    IconViewPeer(TControl& control, QWidget* home) : ControlPeer(control, new Peered<QListWidget>(home))
+    {
+        auto* list = static_cast<Peered<QListWidget>*>(m_widget.data());
+        list->peer = this;
+        const auto style = control.value(pal::ViewStyle);
+        list->setViewMode(style == pal::vsIcon ? QListView::IconMode : QListView::ListMode);
+        list->setFlow(style == pal::vsList ? QListView::TopToBottom : QListView::LeftToRight);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
     }
 };
 
@@ -1175,6 +1195,7 @@ std::unique_ptr<ControlPeer> makePalettePeer(TControl& control, QWidget* home)
     if (dynamicAs<TStaticText>(&control)) return make(std::type_identity<StaticTextPeer>{});
     if (dynamicAs<TDrawGrid>(&control) || dynamicAs<TDBGrid>(&control)) return make(std::type_identity<GridPeer>{});
     if (dynamicAs<TStatusBar>(&control)) return make(std::type_identity<StatusBarPeer>{});
+    if (dynamicAs<TListView>(&control) && control.value(pal::ViewStyle) != pal::vsReport) return make(std::type_identity<IconViewPeer>{});
     if (dynamicAs<TListView>(&control) || dynamicAs<TTreeView>(&control)) return make(std::type_identity<ViewPeer>{});
     if (dynamicAs<TToolBar>(&control)) return make(std::type_identity<ToolBarPeer>{});
     if (dynamicAs<TDBNavigator>(&control))
