@@ -464,4 +464,44 @@ end
     EXPECT_EQ(report->headerItem()->text(0), "Name");
 }
 
+TEST_F(Palette, AListViewShowsTheItemsItStoresOnlyWhenTheirBytesAddUp)
+{
+    // The byte count of the block, the number of items, then each item: five numbers
+    // (the fourth its number of sub-items) and its caption "abc".
+    const struct {
+        std::string data;
+        int items;
+    } cases[] = {
+        {"20000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263", 1},
+        {"21000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263" "00", 0}, // a byte left
+        {"20000000" "01000000" "00000000" "00000000" "FFFFFFFF" "01000000" "00000000" "03616263", 0}, // no sub-item text
+        {"10000000" "02000000" "00000000" "00000000", 0},                                               // cut short
+        {"30000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263", 0}, // count too large
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string& data = c.data;
+        TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  object List1: TListView
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 100
+    Items.Data = {
+      )" + data + R"(}
+    ViewStyle = vsList
+  end
+end
+)");
+        auto* list = qobject_cast<QListWidget*>(widgets::widgetOf(*control(form, u"List1")));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), c.items);
+        if (c.items) {
+            EXPECT_EQ(list->item(0)->text(), "abc");
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/modulenames.h"
 
 #include "formfile/reader.h"
+#include "platform/text/codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -643,6 +644,71 @@ bool TDrawGrid::ReadOwnValue(std::string_view name, formfile::TReader& reader)
     while (!reader.EndOfList()) list->push_back(static_cast<int>(reader.ReadInteger()));
     reader.ReadListEnd();
     return true;
+}
+
+namespace {
+/// The items of a list view as its own code stores them: the byte count of the whole
+/// block, the number of items, then for each item five 32-bit numbers, its caption and
+/// its sub-items' texts as short strings. The fourth number is taken for the number of
+/// sub-items (the real skins store none); a block that does not add up to exactly its
+/// stored count gives no items.
+std::vector<std::vector<std::string>> listItemsOf(std::string_view bytes)
+{
+    std::size_t at = 0;
+    const auto int32 = [&](std::int32_t& v) {
+        if (bytes.size() - at < 4) return false;
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24);
+        at += 4;
+        return true;
+    };
+    const auto text = [&](std::string& out) {
+        if (at >= bytes.size()) return false;
+        const std::size_t length = static_cast<unsigned char>(bytes[at++]);
+        if (bytes.size() - at < length) return false;
+        out = bytes.substr(at, length);
+        at += length;
+        return true;
+    };
+    std::int32_t size = 0, count = 0;
+    if (!int32(size) || !int32(count) || size < 0 || static_cast<std::size_t>(size) != bytes.size() || count < 0) return {};
+    std::vector<std::vector<std::string>> items;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t numbers[5] = {};
+        for (auto& n : numbers)
+            if (!int32(n)) return {};
+        if (numbers[3] < 0 || numbers[3] > 255) return {};
+        std::vector<std::string> item(static_cast<std::size_t>(numbers[3]) + 1);
+        for (auto& t : item)
+            if (!text(t)) return {};
+        items.push_back(std::move(item));
+    }
+    if (at != bytes.size()) return {};
+    return items;
+}
+} // namespace
+
+bool TListView::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Items.Data") || reader.NextValue() != formfile::vaBinary) return inherited::ReadOwnValue(name, reader);
+    reader.ReadValue();
+    m_storedItems = listItemsOf(reader.readBinaryPayload());
+    return true;
+}
+
+void TListView::Loaded()
+{
+    inherited::Loaded();
+    // The texts are in the code page of the skin, or of the view's charset when that is
+    // to be guessed.
+    const int page = ansiCodePage() == AutoCodePage ? codePageOfCharset(fontValues().Charset()) : ansiCodePage();
+    m_items.clear();
+    for (const auto& stored : m_storedItems) {
+        std::vector<String>& item = m_items.emplace_back();
+        for (const std::string& text : stored) item.push_back(decodeCodePage(text, page));
+    }
 }
 
 // --- Non-visual components ------------------------------------------------------------------

@@ -906,6 +906,11 @@ public:
         tree->setHeaderLabels(titles);
         for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, limitedSide(view->Columns()->Items(i)->value(pal::Width)));
         tree->header()->setStretchLastSection(false);
+        for (const auto& item : view->Items()) {
+            QStringList texts;
+            for (const String& t : item) texts << toQString(t);
+            new QTreeWidgetItem(tree, texts);
+        }
     }
 };
 
@@ -922,6 +927,7 @@ public:
         list->setFlow(style == pal::vsList ? QListView::TopToBottom : QListView::LeftToRight);
         list->setWrapping(true);
         list->setResizeMode(QListView::Adjust);
+        for (const auto& item : static_cast<TListView&>(control).Items()) list->addItem(toQString(item.front()));
     }
 };
 

@@ -417,9 +417,19 @@ class TListView : public platform::TWinControl {
 public:
     using TWinControl::TWinControl;
     TListColumns* Columns() const;
+    /// The stored items, each its caption then its sub-items' texts; none when the
+    /// stored bytes do not add up.
+    const std::vector<std::vector<String>>& Items() const noexcept { return m_items; }
+    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+
+protected:
+    /// Decodes the stored texts.
+    void Loaded() override;
 
 private:
     platform::SubObject<TListColumns> m_columns;
+    std::vector<std::vector<std::string>> m_storedItems;
+    std::vector<std::vector<String>> m_items;
 };
 PLATFORM_COMPONENT_SHELL(TTreeView, TWinControl)
 
