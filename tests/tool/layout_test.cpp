@@ -184,10 +184,13 @@ TEST_F(LayoutCommandTest, OnRealSkinsEveryControlThatNothingMovesSitsAtItsStored
             const bool sizeable = style == "bsSizeable" || style == "bsSizeToolWin";
             const int frameWidth = style == "bsNone" ? 0 : sizeable ? 8 : 6;
             const int frameHeight = (style == "bsNone" ? 0 : sizeable ? 27 : 25) + (form.count("Menu") ? 19 : 0);
+            // A form that stores no size keeps a new form's: 320 x 240 with a sizeable frame.
             const long long width = form.count("ClientWidth") ? number(form, "ClientWidth", 0)
-                                                              : std::max(0LL, number(form, "Width", 0) - frameWidth);
+                                    : form.count("Width")     ? std::max(0LL, number(form, "Width", 0) - frameWidth)
+                                                              : 320 - 8;
             const long long height = form.count("ClientHeight") ? number(form, "ClientHeight", 0)
-                                                                : std::max(0LL, number(form, "Height", 0) - frameHeight);
+                                     : form.count("Height")     ? std::max(0LL, number(form, "Height", 0) - frameHeight)
+                                                                : 240 - 27;
             ++forms;
             if (window.value("clientWidth").toInteger() == scale(width) && window.value("clientHeight").toInteger() == scale(height))
                 ++formsAtSize;

@@ -88,9 +88,9 @@ bool TPersistent::takeKeptValues(const TPersistent* source)
         return true;
     }
     if (m_values == source->m_values) return false;
-    // A copy is usually given a value or two of its own next: room for them now.
+    // A copy is usually given a value of its own next: room for it now.
     m_values.clear();
-    m_values.reserve(source->m_values.size() + 2);
+    m_values.reserve(source->m_values.size() + 1);
     m_values.insert(m_values.end(), source->m_values.begin(), source->m_values.end());
     return true;
 }

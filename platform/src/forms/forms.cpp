@@ -166,7 +166,14 @@ PLATFORM_CLASS_RECORD(TCustomForm, module::Forms)
 PLATFORM_CLASS_RECORD(TForm, module::Forms, FormProperties)
 PLATFORM_CLASS_RECORD(TCustomDockForm, module::Forms)
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) { Screen()->AddForm(this); }
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
+{
+    Screen()->AddForm(this);
+    // A new form's window is 320 by 240 pixels with its sizeable frame: the size that a
+    // skin storing none (an inherited form whose ancestor gave it) shows.
+    const FrameSize f = frameSize(bsSizeable, false);
+    SetBounds(0, 0, clientFrom(NewFormWidth, f.width), clientFrom(NewFormHeight, f.height));
+}
 
 void TCustomForm::SetChildOrder(TComponent* Child, int Order)
 {

@@ -180,6 +180,15 @@ struct TFormReader::Impl {
     };
     std::vector<EightBitString> awaitingCharset;
 
+    /// Objects of one class mostly list the same properties in the same order: for each
+    /// class, the name that each place of its last object's records began with, and the
+    /// row it named.
+    struct RowGuess {
+        std::string name;
+        const TPropInfo* row = nullptr;
+    };
+    std::unordered_map<const ClassInfo*, std::vector<RowGuess>> guesses;
+
     /// The registered classes that records named, by the bytes of their names: a skin
     /// names the same few classes over and over.
     std::unordered_map<std::string, const ClassInfo*> classes;
@@ -311,8 +320,22 @@ struct TFormReader::Impl {
     /// holder is the component of the record), up to and including their end marker.
     void readProperties(TPersistent& instance, TComponent& holder, bool standIn = false)
     {
-        while (!in.EndOfList()) readProperty(instance, holder, standIn);
+        std::vector<RowGuess>& guessed = guesses[&instance.ClassType()];
+        for (std::size_t record = 0; !in.EndOfList(); ++record) {
+            if (record == guessed.size()) guessed.emplace_back();
+            readProperty(instance, holder, standIn, &guessed[record]);
+        }
         in.ReadListEnd();
+    }
+
+    /// The row of the property that a record names first: the row that the record in the
+    /// same place of the last object of the class named by the same bytes, else looked up.
+    static const TPropInfo* firstRow(const ClassInfo& cls, std::string_view name, RowGuess* guess)
+    {
+        if (guess && guess->row && guess->name == name) return guess->row;
+        const TPropInfo* row = cls.findProperty(name);
+        if (guess) *guess = {std::string(name), row};
+        return row;
     }
 
     /// The name an error shows for the object whose property is read.
@@ -323,7 +346,7 @@ struct TFormReader::Impl {
         return toUtf8(instance.ClassName());
     }
 
-    void readProperty(TPersistent& instance, TComponent& holder, bool standIn)
+    void readProperty(TPersistent& instance, TComponent& holder, bool standIn, RowGuess* guess = nullptr)
     {
         const std::size_t recordStart = in.Position();
         const std::string_view path = in.readName();
@@ -333,7 +356,7 @@ struct TFormReader::Impl {
                 in.SkipValue();
                 return;
             }
-            applyPath(instance, holder, path);
+            applyPath(instance, holder, path, guess);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const formfile::Exception& e) {
@@ -349,13 +372,14 @@ struct TFormReader::Impl {
         }
     }
 
-    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path)
+    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path, RowGuess* guess)
     {
         TPersistent* object = &instance;
         std::size_t start = 0;
         for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', start)) {
             const std::string_view part = path.substr(start, dot - start);
-            const TPropInfo* prop = object->ClassType().findProperty(part);
+            const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), part, guess)
+                                               : object->ClassType().findProperty(part);
             if (!prop) {
                 // Offered whole to what the object streams by its own code.
                 if (object->ReadOwnValue(path, in)) return;
@@ -373,7 +397,8 @@ struct TFormReader::Impl {
             start = dot + 1;
         }
         const std::string_view last = path.substr(start);
-        if (const TPropInfo* prop = object->ClassType().findProperty(last)) {
+        if (const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), last, guess)
+                                               : object->ClassType().findProperty(last)) {
             readValue(*object, holder, *prop);
             return;
         }

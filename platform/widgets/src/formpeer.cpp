@@ -482,7 +482,15 @@ QImage grabForm(TCustomForm& form, QSize* windowSize)
     if (!fits()) return {};
     QImage image;
     whileShownOffscreen(form, [&] {
-        if (fits()) image = window->grab().toImage();
+        if (!fits()) return;
+        // A window whose frame leaves no client area (a skin of a small frame, stored as
+        // a form's outer size) is pictured as a line of its background, not as nothing.
+        if (window->size().isEmpty()) {
+            image = QImage(window->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            image.fill(window->palette().color(QPalette::Window));
+            return;
+        }
+        image = window->grab().toImage();
     });
     return image;
 }

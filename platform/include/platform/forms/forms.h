@@ -61,6 +61,10 @@ inline constexpr int Caption = 19;
 inline constexpr int MenuBar = 19;
 } // namespace frame
 
+/// The whole window of a form that nothing has sized yet.
+inline constexpr int NewFormWidth = 320;
+inline constexpr int NewFormHeight = 240;
+
 /// How much wider and taller than its client area a form's window is, its frame and
 /// caption (and menu bar, with `menu`) included.
 struct FrameSize {
