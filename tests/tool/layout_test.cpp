@@ -1,10 +1,15 @@
 // tarnwick-tool layout, run as a separate process: the lines of a small skin in both
 // formats, and across the real skins that load, every control that neither alignment
-// nor anchors move sits where the skin puts it.
+// nor anchors move sits where the skin puts it; with --lenient, the same for the
+// preview palette's controls of every real skin, and each page control shows its
+// ActivePage.
 
 #include "paths.h"
 #include "skintext.h"
 #include "toolrun.h"
+
+#include "formfile/exception.h"
+#include "formfile/objecttext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +19,10 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +108,23 @@ long long mulDiv(long long a, long long b, long long c)
     return a * b < 0 ? -q : q;
 }
 
+using Properties = std::map<std::string, std::string>;
+
+/// The number of a one-line property, or `otherwise` when the record has none.
+long long number(const Properties& p, const char* key, long long otherwise)
+{
+    const auto it = p.find(key);
+    return it == p.end() ? otherwise : std::stoll(it->second);
+}
+
+/// A stored length as the form shows it: a scaled form of another resolution scales it.
+long long scaledAsLoaded(const Properties& form, long long v)
+{
+    const long long ppi = number(form, "PixelsPerInch", 96);
+    const bool scaled = ppi != 96 && (!form.count("Scaled") || form.at("Scaled") == "True");
+    return scaled ? mulDiv(v, 96, ppi) : v;
+}
+
 /// What a rendering says of its objects: each object's path with its own properties
 /// (the one-line ones), in file order.
 std::vector<std::pair<std::string, std::map<std::string, std::string>>> objectsOf(const std::string& rendering)
@@ -150,13 +174,7 @@ TEST_F(LayoutCommandTest, OnRealSkinsEveryControlThatNothingMovesSitsAtItsStored
         }
         const auto objects = objectsOf(renderings.at(path));
         const auto& form = objects.front().second;
-        const auto number = [](const std::map<std::string, std::string>& p, const char* key, long long otherwise) {
-            const auto it = p.find(key);
-            return it == p.end() ? otherwise : std::stoll(it->second);
-        };
-        const long long ppi = number(form, "PixelsPerInch", 96);
-        const bool scaled = ppi != 96 && (!form.count("Scaled") || form.at("Scaled") == "True");
-        const auto scale = [&](long long v) { return scaled ? mulDiv(v, 96, ppi) : v; };
+        const auto scale = [&form](long long v) { return scaledAsLoaded(form, v); };
 
         // The client area: ClientWidth and ClientHeight, or Width and Height less the
         // frame, caption and menu bar of the border style; constraints may bound it.
@@ -218,6 +236,115 @@ TEST_F(LayoutCommandTest, OnRealSkinsEveryControlThatNothingMovesSitsAtItsStored
               << atBounds << " of " << controls << " controls that nothing moves sit at their stored bounds\n";
     EXPECT_GE(skins, 20);
     EXPECT_GT(controls, 100);
+}
+
+/// The paths that a lenient run's liberty lines say the preview palette shows.
+std::set<std::string> paletteShown(const std::string& liberties)
+{
+    static const std::regex line(R"(^lenient: ([^:]+): class \S+ is not carried; the preview palette's stands in$)");
+    std::set<std::string> paths;
+    std::smatch m;
+    for (const std::string& l : linesOf(liberties))
+        if (std::regex_match(l, m, line)) paths.insert(m[1]);
+    return paths;
+}
+
+TEST_F(LayoutCommandTest, LenientlyOnRealSkinsEveryPaletteControlThatNothingMovesSitsAtItsStoredBoundsAndTheActivePageShows)
+{
+    // Classes that take a place of their own: the pages fill their page control, and a
+    // bar's buttons are lined up by the bar.
+    static const std::set<std::string> placedByParent = {"TTabSheet", "TTabPage", "TPage"};
+    static const std::set<std::string> arranging = {"TToolBar", "TControlBar"};
+    // Aligned unless the skin says otherwise, but not in a cool bar's bands.
+    static const std::set<std::string> alignedByDefault = {"TStatusBar", "TToolBar", "TSplitter", "TCoolBar", "THeaderControl"};
+    // Sized to their text or font.
+    static const std::set<std::string> autoSized = {"TStaticText"};
+    int skins = 0, controls = 0, atBounds = 0, pageControls = 0, activeShown = 0;
+    for (const auto& skin : std::filesystem::directory_iterator(testsupport::skinsDir())) {
+        if (skin.path().extension() != ".bin") continue;
+        std::string rendering;
+        try {
+            rendering = formfile::ObjectBinaryToText(testsupport::readFile(skin.path()));
+        } catch (const formfile::Exception&) {
+            continue;
+        }
+        const std::string path = skin.path().string();
+        SCOPED_TRACE(path);
+        ASSERT_EQ(run("layout --lenient --format=json '" + path + "' >" + quoted("out.json")), 0);
+        ++skins;
+        const std::set<std::string> palette = paletteShown(standardError());
+        std::map<std::string, QJsonObject> shown;
+        std::set<std::string> ambiguous; // the paths of unnamed siblings (pages of older notebooks)
+        for (const std::string& json : linesOf(testsupport::readFile(file("out.json")))) {
+            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+            if (o.value("window").toBool()) continue;
+            if (!shown.emplace(o.value("path").toString().toStdString(), o).second) ambiguous.insert(o.value("path").toString().toStdString());
+        }
+        const auto objects = objectsOf(rendering);
+        std::map<std::string, std::map<std::string, std::string>> byPath(objects.begin(), objects.end());
+        const auto& form = objects.front().second;
+        const auto scale = [&form](long long v) { return scaledAsLoaded(form, v); };
+        const auto classOf = [&](const std::string& name) {
+            const auto it = shown.find(name);
+            return it == shown.end() ? std::string() : it->second.value("class").toString().toStdString();
+        };
+
+        for (std::size_t i = 1; i < objects.size(); ++i) {
+            const auto& [name, p] = objects[i];
+            const auto it = shown.find(name);
+            if (it == shown.end() || !palette.count(name) || !p.count("Left")) continue;
+            const std::string cls = classOf(name);
+            const std::string parent = name.substr(0, name.rfind('.'));
+            if (placedByParent.count(cls) || arranging.count(classOf(parent)) || ambiguous.count(parent)) continue;
+            if (p.count("Align") ? p.at("Align") != "alNone" : alignedByDefault.count(cls) > 0 && classOf(parent) != "TCoolBar") continue;
+            if (p.count("Anchors") && p.at("Anchors") != "[akLeft, akTop]") continue;
+            // Relative to the parent's client area: inside a scroll box's border.
+            const auto at = shown.find(parent);
+            long long px = at == shown.end() ? 0 : at->second.value("x").toInteger();
+            long long py = at == shown.end() ? 0 : at->second.value("y").toInteger();
+            if (classOf(parent) == "TScrollBox" && byPath.count(parent) && byPath.at(parent).count("BorderStyle") == 0)
+                px += 2, py += 2;
+            const long long left = number(p, "Left", 0), top = number(p, "Top", 0);
+            const long long right = left + number(p, "Width", 0), bottom = top + number(p, "Height", 0);
+            const QJsonObject& o = it->second;
+            const bool placed = o.value("x").toInteger() - px == scale(left) && o.value("y").toInteger() - py == scale(top);
+            const bool sized = (autoSized.count(cls) && (!p.count("AutoSize") || p.at("AutoSize") == "True")) ||
+                               (o.value("width").toInteger() == scale(right) - scale(left) &&
+                                o.value("height").toInteger() == scale(bottom) - scale(top));
+            ++controls;
+            if (placed && sized) ++atBounds;
+            else
+                ADD_FAILURE() << name << " (" << cls << ") shows at " << o.value("x").toInteger() - px << ","
+                              << o.value("y").toInteger() - py << " " << o.value("width").toInteger() << " x "
+                              << o.value("height").toInteger() << "; stored " << scale(left) << "," << scale(top) << " "
+                              << scale(right) - scale(left) << " x " << scale(bottom) - scale(top);
+        }
+
+        // A shown page control shows its ActivePage, and no other page.
+        for (const auto& [name, p] : objects) {
+            if (classOf(name) != "TPageControl" || !shown.at(name).value("visible").toBool()) continue;
+            const auto active = p.find("ActivePage");
+            if (active == p.end()) continue;
+            ++pageControls;
+            bool right = true;
+            for (const auto& [page, o] : shown) {
+                if (!page.starts_with(name + ".") || page.find('.', name.size() + 1) != std::string::npos) continue;
+                if (classOf(page) != "TTabSheet") continue;
+                const bool isActive = page == name + "." + active->second;
+                if (o.value("visible").toBool() != isActive) {
+                    right = false;
+                    ADD_FAILURE() << page << " is " << (isActive ? "hidden" : "shown") << "; ActivePage is " << active->second;
+                }
+            }
+            activeShown += right;
+        }
+    }
+    std::cout << skins << " skins; " << atBounds << " of " << controls
+              << " palette controls that nothing moves sit at their stored bounds; " << activeShown << " of " << pageControls
+              << " shown page controls show their ActivePage alone\n";
+    EXPECT_GE(skins, 300);
+    EXPECT_GT(controls, 1000);
+    EXPECT_GT(pageControls, 10);
 }
 
 } // namespace

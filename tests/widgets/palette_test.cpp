@@ -13,7 +13,11 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -287,6 +291,217 @@ end
     // The text of its first line, in the top rows.
     EXPECT_GT(count(QRect(4, 3, 150, 12), true), 30);
     EXPECT_GT(count(QRect(204, 3, 150, 12), false), 30);
+}
+
+TEST_F(Palette, BarsHeadersAndColourAndMediaControlsShowWhatTheSkinStores)
+{
+    // A tool bar in a cool bar keeps its place in its band, whatever its default
+    // alignment; its buttons take the bar's button size, a separator its own width. A
+    // header control lies at the top, a colour box shows its Selected colour by name.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 300
+  object CoolBar1: TCoolBar
+    Left = 0
+    Top = 40
+    Width = 400
+    Height = 33
+    Bands = <
+      item
+        Control = ToolBar1
+        ImageIndex = -1
+        Width = 396
+      end>
+    object ToolBar1: TToolBar
+      Left = 9
+      Top = 0
+      Width = 383
+      Height = 25
+      ButtonWidth = 30
+      object ToolButton1: TToolButton
+        Left = 0
+        Top = 2
+      end
+      object ToolButton2: TToolButton
+        Left = 30
+        Top = 2
+        Width = 8
+        Style = tbsSeparator
+      end
+    end
+  end
+  object Header1: THeaderControl
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 17
+    Sections = <
+      item
+        Text = 'Name'
+        Width = 120
+      end
+      item
+        Text = 'Size'
+      end>
+    OnSectionResize = Header1SectionResize
+  end
+  object ColorBox1: TColorBox
+    Left = 10
+    Top = 100
+    Width = 140
+    Height = 22
+    Selected = clRed
+    Style = [cbStandardColors, cbCustomColor, cbPrettyNames]
+  end
+  object ColorListBox1: TColorListBox
+    Left = 160
+    Top = 100
+    Width = 140
+    Height = 100
+    Selected = clLime
+  end
+  object MediaPlayer1: TMediaPlayer
+    Left = 10
+    Top = 220
+    Width = 85
+    Height = 30
+    VisibleButtons = [btPlay, btPause, btStop]
+  end
+end
+)");
+    const auto rect = [form](const char16_t* name) {
+        auto* c = control(form, name);
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    EXPECT_EQ(rect(u"Header1"), QRect(0, 0, 400, 17));
+    EXPECT_EQ(rect(u"CoolBar1"), QRect(0, 17, 400, 33)); // below the header, both at the top
+    EXPECT_EQ(rect(u"ToolBar1"), QRect(9, 0, 383, 25));
+    EXPECT_EQ(rect(u"ToolButton1"), QRect(0, 2, 30, 22));
+    EXPECT_EQ(rect(u"ToolButton2"), QRect(30, 2, 8, 22));
+    EXPECT_EQ(static_cast<lenient::THeaderControl*>(control(form, u"Header1"))->Sections()->Count(), 2);
+
+    auto* colorBox = qobject_cast<QComboBox*>(widgets::widgetOf(*control(form, u"ColorBox1")));
+    ASSERT_NE(colorBox, nullptr);
+    EXPECT_EQ(colorBox->count(), 17); // the custom entry and the sixteen standard colours
+    EXPECT_EQ(colorBox->currentText(), "Red");
+    auto* colorList = qobject_cast<QListWidget*>(widgets::widgetOf(*control(form, u"ColorListBox1")));
+    ASSERT_NE(colorList, nullptr);
+    ASSERT_NE(colorList->currentItem(), nullptr);
+    EXPECT_EQ(colorList->currentItem()->text(), "clLime");
+
+    // Three buttons side by side, each with its symbol drawn in it.
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 3; ++i) {
+        const QRect button(10 + i * 28 + 8, 220 + 8, 12, 14);
+        int coloured = 0;
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                coloured += c.saturation() > 100;
+            }
+        EXPECT_GT(coloured, 4) << "button " << i;
+    }
+}
+
+TEST_F(Palette, RadioButtonsLieInsideTheirGroupsFrameAndAListViewListsItsItemsInItsStyle)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 300
+  object Group1: TRadioGroup
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 57
+    Caption = 'Kind'
+    Columns = 2
+    Items.Strings = (
+      'One'
+      'Two'
+      'Three')
+  end
+  object List1: TListView
+    Left = 150
+    Top = 8
+    Width = 200
+    Height = 100
+    ViewStyle = vsList
+  end
+  object Report1: TListView
+    Left = 150
+    Top = 120
+    Width = 200
+    Height = 100
+    Columns = <
+      item
+        Caption = 'Name'
+      end>
+    ViewStyle = vsReport
+  end
+end
+)");
+    QWidget* box = widgets::widgetOf(*control(form, u"Group1"));
+    const auto buttons = box->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    const int caption = QFontMetrics(box->font()).height();
+    for (const QRadioButton* button : buttons) {
+        // Below the caption's line, clear of the frame on every side.
+        EXPECT_GT(button->geometry().top(), caption) << button->text().toStdString();
+        EXPECT_GE(button->geometry().left(), 8);
+        EXPECT_LE(button->geometry().right(), box->width() - 3);
+        EXPECT_LE(button->geometry().bottom(), box->height() - 3);
+    }
+    // Two rows: the third item starts the second column.
+    EXPECT_EQ(buttons[2]->x(), buttons[0]->x() + (121 - 10) / 2);
+    EXPECT_EQ(buttons[2]->y(), buttons[0]->y());
+
+    auto* list = qobject_cast<QListWidget*>(widgets::widgetOf(*control(form, u"List1")));
+    ASSERT_NE(list, nullptr); // a list of items, not a tree
+    EXPECT_EQ(list->flow(), QListView::TopToBottom);
+    auto* report = qobject_cast<QTreeWidget*>(widgets::widgetOf(*control(form, u"Report1")));
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->isHeaderHidden());
+    EXPECT_EQ(report->headerItem()->text(0), "Name");
+}
+
+TEST_F(Palette, AListViewShowsTheItemsItStoresOnlyWhenTheirBytesAddUp)
+{
+    // The byte count of the block, the number of items, then each item: five numbers
+    // (the fourth its number of sub-items) and its caption "abc".
+    const struct {
+        std::string data;
+        int items;
+    } cases[] = {
+        {"20000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263", 1},
+        {"21000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263" "00", 0}, // a byte left
+        {"20000000" "01000000" "00000000" "00000000" "FFFFFFFF" "01000000" "00000000" "03616263", 0}, // no sub-item text
+        {"10000000" "02000000" "00000000" "00000000", 0},                                               // cut short
+        {"30000000" "01000000" "00000000" "00000000" "FFFFFFFF" "00000000" "00000000" "03616263", 0}, // count too large
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string& data = c.data;
+        TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  object List1: TListView
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 100
+    Items.Data = {
+      )" + data + R"(}
+    ViewStyle = vsList
+  end
+end
+)");
+        auto* list = qobject_cast<QListWidget*>(widgets::widgetOf(*control(form, u"List1")));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), c.items);
+        if (c.items) {
+            EXPECT_EQ(list->item(0)->text(), "abc");
+        }
+    }
 }
 
 } // namespace

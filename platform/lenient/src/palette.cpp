@@ -6,6 +6,7 @@
 #include "platform/core/modulenames.h"
 
 #include "formfile/reader.h"
+#include "platform/text/codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -175,8 +176,7 @@ inline constexpr TPropInfo RadioButtonOwnRows[] = {AlignmentRight, Caption, Chec
 inline constexpr auto RadioButtonProperties = join(WindowedRows, RadioButtonOwnRows);
 
 inline constexpr TPropInfo ToolBarOwnRows[] = {
-    boolProp("AutoSize", false), BorderWidth, ordProp("ButtonHeight", types::Integer, 22),
-    ordProp("ButtonWidth", types::Integer, 23), Caption, Color, ParentColor,
+    boolProp("AutoSize", false), BorderWidth, ButtonHeight, ButtonWidth, Caption, Color, ParentColor,
     EdgeBorders, ordProp("EdgeInner", types::EdgeStyle, esRaised),
     ordProp("EdgeOuter", types::EdgeStyle, esLowered), Flat, refProp("HotImages", types::ImageListRef),
     refProp("DisabledImages", types::ImageListRef), Images, ordProp("Indent", types::Integer, 0),
@@ -332,6 +332,57 @@ inline constexpr TPropInfo TreeViewOwnRows[] = {
 };
 inline constexpr auto TreeViewProperties = join(WindowedRows, TreeViewOwnRows, EditBevelRows);
 
+inline constexpr TPropInfo HeaderSectionProperties[] = {
+    Alignment, boolProp("AllowClick", true), boolProp("AutoSize", false), BiDiMode, ParentBiDiMode, ImageIndex,
+    ordProp("MaxWidth", types::Integer, 10000), ordProp("MinWidth", types::Integer, 0),
+    ordProp("Style", types::HeaderSectionStyle, hsText), SectionText, withDefault(Width, 50),
+};
+inline constexpr TPropInfo HeaderControlOwnRows[] = {
+    withDefault(Align, alTop), boolProp("DragReorder", false), boolProp("FullDrag", true), boolProp("HotTrack", false),
+    Images, boolProp("NoSizing", false), Sections, HeaderStyle, TabStop, boolProp("OverFlow", false),
+    event("OnSectionClick"), event("OnSectionResize"), event("OnSectionTrack"), event("OnSectionDrag"),
+    event("OnSectionEndDrag"), event("OnDrawSection"),
+};
+inline constexpr auto HeaderControlProperties = join(WindowedRows, HeaderControlOwnRows);
+
+// --- Bars -----------------------------------------------------------------------------------
+
+inline constexpr TPropInfo CoolBandProperties[] = {
+    Break, BandControl, Color, boolProp("FixedBackground", true), boolProp("FixedSize", false),
+    boolProp("HorizontalOnly", false), ImageIndex, MinHeight, ordProp("MinWidth", types::Integer, 0),
+    boolProp("ParentBitmap", true), ParentColorTrue, strProp("Text", types::UnicodeString), boolProp("Visible", true), BandWidth,
+};
+inline constexpr TPropInfo CoolBarOwnRows[] = {
+    withDefault(Align, alTop), boolProp("AutoSize", false), BandBorderStyle, ordProp("BandMaximize", types::BandMaximize, bmClick),
+    Bands, BorderWidth, Color, ParentColor, ParentBackground, CoolEdgeBorders, ordProp("EdgeInner", types::EdgeStyle, esRaised),
+    ordProp("EdgeOuter", types::EdgeStyle, esLowered), boolProp("FixedSize", false), boolProp("FixedOrder", false), Images,
+    boolProp("ShowText", true), boolProp("Vertical", false), boolProp("DockSite", false),
+};
+inline constexpr auto CoolBarProperties = join(WindowedRows, CoolBarOwnRows);
+inline constexpr TPropInfo ControlBarOwnRows[] = {
+    boolProp("AutoDock", true), boolProp("AutoDrag", true), boolProp("AutoSize", false),
+    BarBevelInner, BarBevelOuter, BevelWidth, Color, ParentColor, ParentBackground, boolProp("DockSite", true), ordProp("RowSize", types::Integer, 26),
+    boolProp("RowSnap", true), TabStop,
+};
+inline constexpr auto ControlBarProperties = join(WindowedRows, ControlBarOwnRows, BevelRows);
+
+// --- Colour and media controls --------------------------------------------------------------
+
+inline constexpr TPropInfo ColorBoxOwnRows[] = {
+    boolProp("AutoComplete", true), boolProp("AutoDropDown", false), ColorWindow, ParentColor,
+    ordProp("DefaultColorColor", types::Color, clBlack), ordProp("NoneColorColor", types::Color, clBlack),
+    ordProp("DropDownCount", types::Integer, 8), ItemHeight, Selected, ColorBoxStyle, TabStopTrue,
+};
+inline constexpr auto ColorBoxProperties = join(WindowedRows, ColorBoxOwnRows, EditBevelRows);
+inline constexpr auto ColorListBoxProperties = join(WindowedRows, ColorBoxOwnRows, EditBevelRows);
+inline constexpr TPropInfo MediaPlayerOwnRows[] = {
+    boolProp("AutoEnable", true), boolProp("AutoOpen", false), boolProp("AutoRewind", true), MPColoredButtons,
+    ordProp("DeviceType", types::MPDeviceType, dtAutoSelect), refProp("Display", ltypes::ControlRef), MPEnabledButtons,
+    strProp("FileName", types::UnicodeString), boolProp("Shareable", false), MPVisibleButtons, TabStop,
+    event("OnPostClick"), event("OnNotify"),
+};
+inline constexpr auto MediaPlayerProperties = join(WindowedRows, MediaPlayerOwnRows);
+
 // --- Graphic controls ---------------------------------------------------------------------
 
 inline constexpr TPropInfo BevelOwnRows[] = {ParentShowHint, BevelShape, BevelStyle};
@@ -419,6 +470,16 @@ PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties)
 PLATFORM_CLASS_RECORD(TListColumns, ComCtrls)
 PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewProperties)
 PLATFORM_CLASS_RECORD(TTreeView, ComCtrls, TreeViewProperties)
+PLATFORM_CLASS_RECORD(THeaderSection, ComCtrls, HeaderSectionProperties)
+PLATFORM_CLASS_RECORD(THeaderSections, ComCtrls)
+PLATFORM_CLASS_RECORD(THeaderControl, ComCtrls, HeaderControlProperties)
+PLATFORM_CLASS_RECORD(TCoolBand, ComCtrls, CoolBandProperties)
+PLATFORM_CLASS_RECORD(TCoolBands, ComCtrls)
+PLATFORM_CLASS_RECORD(TCoolBar, ComCtrls, CoolBarProperties)
+PLATFORM_CLASS_RECORD(TControlBar, module::ExtCtrls, ControlBarProperties)
+PLATFORM_CLASS_RECORD(TColorBox, module::ExtCtrls, ColorBoxProperties)
+PLATFORM_CLASS_RECORD(TColorListBox, module::ExtCtrls, ColorListBoxProperties)
+PLATFORM_CLASS_RECORD(TMediaPlayer, u"MPlayer", MediaPlayerProperties)
 PLATFORM_CLASS_RECORD(TBevel, module::ExtCtrls, BevelProperties)
 PLATFORM_CLASS_RECORD(TShape, module::ExtCtrls, ShapeProperties)
 PLATFORM_CLASS_RECORD(TPaintBox, module::ExtCtrls, PaintBoxProperties)
@@ -438,6 +499,9 @@ TPage::TPage(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alTop); }
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alBottom); }
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) { setValue(props::Align, alLeft); }
+THeaderControl::THeaderControl(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alTop); }
+TCoolBar::TCoolBar(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alTop); }
+TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner) { setValue(props::AutoSize, false); }
 
 std::vector<TTabSheet*> TPageControl::Pages() const
 {
@@ -491,6 +555,27 @@ void TNotebook::Loaded()
         if (auto* page = dynamicAs<TPage>(Controls(i))) page->setValue(props::Visible, n++ == index);
 }
 
+void TToolBar::Loaded()
+{
+    inherited::Loaded();
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* button = dynamicAs<TToolButton>(Controls(i));
+        if (!button) continue;
+        const auto style = button->value(pal::ToolButtonStyle);
+        const bool separator = style == tbsSeparator || style == tbsDivider;
+        button->SetBounds(button->Left(), button->Top(), separator ? button->Width() : value(pal::ButtonWidth), value(pal::ButtonHeight));
+    }
+}
+void TCoolBar::Loaded()
+{
+    inherited::Loaded();
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        const int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+        c->setValue(props::Align, alNone);
+        c->SetBounds(left, top, width, height);
+    }
+}
 TStringList* TRadioGroup::Items() const { return m_items.get(*this, pal::Items); }
 TStringList* TTabControl::Tabs() const { return m_tabs.get(*this, pal::Tabs); }
 TStringList* TComboBox::Items() const { return m_items.get(*this, pal::ComboItems); }
@@ -504,6 +589,8 @@ TFont* TColumn::Font() const { return m_font.get(*this, pal::ColumnFont); }
 TDBGridColumns* TDBGrid::Columns() const { return m_columns.get(*this, pal::GridColumns); }
 TFont* TDBGrid::TitleFont() const { return m_titleFont.get(*this, pal::TitleFont); }
 TStatusPanels* TStatusBar::Panels() const { return m_panels.get(*this, pal::Panels); }
+THeaderSections* THeaderControl::Sections() const { return m_sections.get(*this, pal::Sections); }
+TCoolBands* TCoolBar::Bands() const { return m_bands.get(*this, pal::Bands); }
 TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
 TBrush* TShape::Brush() const { return m_brush.get(*this, pal::Brush); }
 TPen* TShape::Pen() const { return m_pen.get(*this, pal::Pen); }
@@ -557,6 +644,71 @@ bool TDrawGrid::ReadOwnValue(std::string_view name, formfile::TReader& reader)
     while (!reader.EndOfList()) list->push_back(static_cast<int>(reader.ReadInteger()));
     reader.ReadListEnd();
     return true;
+}
+
+namespace {
+/// The items of a list view as its own code stores them: the byte count of the whole
+/// block, the number of items, then for each item five 32-bit numbers, its caption and
+/// its sub-items' texts as short strings. The fourth number is taken for the number of
+/// sub-items (the real skins store none); a block that does not add up to exactly its
+/// stored count gives no items.
+std::vector<std::vector<std::string>> listItemsOf(std::string_view bytes)
+{
+    std::size_t at = 0;
+    const auto int32 = [&](std::int32_t& v) {
+        if (bytes.size() - at < 4) return false;
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24);
+        at += 4;
+        return true;
+    };
+    const auto text = [&](std::string& out) {
+        if (at >= bytes.size()) return false;
+        const std::size_t length = static_cast<unsigned char>(bytes[at++]);
+        if (bytes.size() - at < length) return false;
+        out = bytes.substr(at, length);
+        at += length;
+        return true;
+    };
+    std::int32_t size = 0, count = 0;
+    if (!int32(size) || !int32(count) || size < 0 || static_cast<std::size_t>(size) != bytes.size() || count < 0) return {};
+    std::vector<std::vector<std::string>> items;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t numbers[5] = {};
+        for (auto& n : numbers)
+            if (!int32(n)) return {};
+        if (numbers[3] < 0 || numbers[3] > 255) return {};
+        std::vector<std::string> item(static_cast<std::size_t>(numbers[3]) + 1);
+        for (auto& t : item)
+            if (!text(t)) return {};
+        items.push_back(std::move(item));
+    }
+    if (at != bytes.size()) return {};
+    return items;
+}
+} // namespace
+
+bool TListView::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Items.Data") || reader.NextValue() != formfile::vaBinary) return inherited::ReadOwnValue(name, reader);
+    reader.ReadValue();
+    m_storedItems = listItemsOf(reader.readBinaryPayload());
+    return true;
+}
+
+void TListView::Loaded()
+{
+    inherited::Loaded();
+    // The texts are in the code page of the skin, or of the view's charset when that is
+    // to be guessed.
+    const int page = ansiCodePage() == AutoCodePage ? codePageOfCharset(fontValues().Charset()) : ansiCodePage();
+    m_items.clear();
+    for (const auto& stored : m_storedItems) {
+        std::vector<String>& item = m_items.emplace_back();
+        for (const std::string& text : stored) item.push_back(decodeCodePage(text, page));
+    }
 }
 
 // --- Non-visual components ------------------------------------------------------------------
@@ -798,6 +950,8 @@ const ClassInfo& (*const VisualClasses[])() = {
     &TTreeView::classInfo,    &TBevel::classInfo,        &TShape::classInfo,         &TPaintBox::classInfo,
     &TSplitter::classInfo,    &TDBEdit::classInfo,       &TDBText::classInfo,        &TDBMemo::classInfo,
     &TDBCheckBox::classInfo,  &TDBComboBox::classInfo,   &TDBLookupComboBox::classInfo, &TDBNavigator::classInfo,
+    &THeaderControl::classInfo, &TCoolBar::classInfo,    &TControlBar::classInfo,    &TColorBox::classInfo,
+    &TColorListBox::classInfo, &TMediaPlayer::classInfo,
 };
 
 bool sameName(std::u16string_view a, std::string_view b)

@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 
 namespace widgets {
@@ -88,6 +89,69 @@ QString withoutAccelerators(const QString& caption)
         shown += caption[i];
     }
     return shown;
+}
+
+/// A colour that a colour box or colour list offers: its name as shown and its value.
+struct ColorEntry {
+    QString name;
+    std::int32_t color;
+    bool custom = false;
+};
+
+/// The colours that a colour box or list of the style `style` offers, in its order: the
+/// default and none entries, the sixteen standard colours, the four extra ones, the
+/// system colours.
+std::vector<ColorEntry> colorEntries(std::uint32_t style)
+{
+    const bool pretty = style & bit(pal::cbPrettyNames);
+    const auto named = [pretty](std::string_view name) {
+        return QString::fromLatin1(pretty && name.starts_with("cl") ? name.substr(2) : name);
+    };
+    std::vector<ColorEntry> entries;
+    if (style & bit(pal::cbIncludeDefault)) entries.push_back({named("clDefault"), 0x20000000});
+    if (style & bit(pal::cbIncludeNone)) entries.push_back({named("clNone"), clNone});
+    if (style & bit(pal::cbCustomColor)) entries.push_back({QStringLiteral("Custom..."), clBlack, true});
+    int index = 0;
+    for (const TIdentMapEntry& c : ident::Colors) {
+        const bool standard = index < 16, extended = index >= 16 && index < 20, system = c.Value < 0;
+        ++index;
+        if ((standard && (style & bit(pal::cbStandardColors))) || (extended && (style & bit(pal::cbExtendedColors))) ||
+            (system && (style & bit(pal::cbSystemColors))))
+            entries.push_back({named(c.Name), c.Value});
+    }
+    return entries;
+}
+
+/// The entry that shows `selected`: the one of its colour, or else the custom entry
+/// (which then takes that colour); -1 when there is neither.
+int selectedEntry(std::vector<ColorEntry>& entries, std::int32_t selected)
+{
+    int custom = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].custom) custom = static_cast<int>(i);
+        else if (entries[i].color == selected) return static_cast<int>(i);
+    }
+    if (custom >= 0) entries[static_cast<std::size_t>(custom)].color = selected;
+    return custom;
+}
+
+/// A small square of a colour, framed, for a colour item.
+QIcon swatch(const QColor& color)
+{
+    QPixmap square(16, 12);
+    square.fill(color);
+    QPainter painter(&square);
+    painter.setPen(Qt::black);
+    painter.drawRect(square.rect().adjusted(0, 0, -1, -1));
+    return QIcon(square);
+}
+
+/// The text alignment of a cell of a row (a status panel, a header section): centred
+/// in height, placed across as `alignment` says.
+int cellAlignment(TAlignment alignment)
+{
+    const Qt::Alignment across = alignment == taCenter ? Qt::AlignHCenter : alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    return static_cast<int>(Qt::AlignVCenter | across);
 }
 
 /// A glyph of a button: the first of its NumGlyphs images side by side, the colour of its
@@ -212,16 +276,19 @@ private:
         // No more buttons than a box of any size shows.
         const QStringList items = linesOf(group->Items()).mid(0, 256);
         if (items.isEmpty()) return;
+        // As the platform arranges them: columns of equal width from 8 pixels in to 2
+        // short of the right edge; rows of equal height below the caption's line.
         const int columns = std::max(1, m_control.value(pal::Columns));
         const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-        const int top = 16, bottom = 4, left = 8;
         const QRect box = limitedBounds(m_control);
-        const int width = std::max(1, (box.width() - left - 4) / columns);
-        const int rowHeight = std::max(1, (box.height() - top - bottom) / std::max(1, rows));
+        const int textHeight = QFontMetrics(m_box->font()).height();
+        const int width = std::max(1, (box.width() - 10) / columns);
+        const int height = std::max(0, box.height() - textHeight - 5);
+        const int rowHeight = std::max(1, height / rows);
+        const int top = textHeight + 1 + (height % rows) / 2;
         for (int i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(items[i], m_box);
-            button->setGeometry(left + (i / rows) * width, top + (i % rows) * rowHeight, width - 4, std::min(rowHeight, 20) + 0);
-            button->move(button->x(), top + (i % rows) * rowHeight + std::max(0, (rowHeight - button->height()) / 2));
+            button->setGeometry(8 + (i / rows) * width, top + (i % rows) * rowHeight, width, rowHeight);
             button->setChecked(i == m_control.value(pal::ItemIndex));
             button->setAttribute(Qt::WA_TransparentForMouseEvents);
             button->show();
@@ -233,18 +300,49 @@ private:
     std::vector<QRadioButton*> m_buttons;
 };
 
-/// A scroll box: a sunken frame around its controls when it has a border.
-class ScrollBoxPeer : public PaintedPeer {
+/// A scroll box: a sunken frame around its controls when it has a border; its controls
+/// lie inside the frame.
+class ScrollBoxPeer : public ControlPeer {
 public:
-    using PaintedPeer::PaintedPeer;
+    ScrollBoxPeer(TControl& control, QWidget* home) : ControlPeer(control, new Painted(home))
+    {
+        auto* outer = static_cast<Painted*>(m_widget.data());
+        outer->peer = this;
+        m_inner = new QWidget(outer);
+        outer->paint = [this](QPainter& painter) {
+            if (border() == 0) return;
+            drawEdge(painter, m_widget->rect(), EdgeShadow, EdgeLight);
+            drawEdge(painter, m_widget->rect().adjusted(1, 1, -1, -1), EdgeDark, QColor(227, 227, 227));
+        };
+    }
+
+    QWidget* clientWidget() const override { return m_inner; }
+    QSize clientSize() const override { return inner().size(); }
 
 protected:
-    void paint(QPainter& painter) override
+    void applyBounds() override
     {
-        if (m_control.value(props::BorderStyle) != bsSingle) return;
-        drawEdge(painter, rect(), EdgeShadow, EdgeLight);
-        drawEdge(painter, rect().adjusted(1, 1, -1, -1), EdgeDark, QColor(227, 227, 227));
+        ControlPeer::applyBounds();
+        m_inner->setGeometry(inner());
     }
+    bool applyOwn(const TPropInfo& key) override
+    {
+        if (!is(key, props::BorderStyle)) return ControlPeer::applyOwn(key);
+        applyBounds();
+        m_widget->update();
+        return true;
+    }
+
+private:
+    int border() const { return m_control.value(props::BorderStyle) == bsSingle ? 2 : 0; }
+    QRect inner() const
+    {
+        const QRect all = limitedBounds(m_control);
+        const int b = border();
+        return QRect(b, b, std::max(0, all.width() - 2 * b), std::max(0, all.height() - 2 * b));
+    }
+
+    QWidget* m_inner;
 };
 
 /// A page control: its tabs, a raised frame, and the active page inside the frame.
@@ -449,20 +547,14 @@ protected:
     void applyText() override { applyItems(); }
     bool applyOwn(const TPropInfo& key) override
     {
-        if (is(key, pal::ComboItems, pal::ItemIndex, pal::ComboStyle, props::Text)) applyItems();
+        if (is(key, pal::ComboItems, pal::ItemIndex, pal::ComboStyle, props::Text, pal::Selected, pal::ColorBoxStyle)) applyItems();
         else return ControlPeer::applyOwn(key);
         return true;
     }
-    void applyBounds() override
-    {
-        // A combo box is as high as its font makes it, whatever its Height.
-        const QRect r = limitedBounds(m_control);
-        m_widget->setGeometry(r.x(), r.y(), r.width(), std::max(m_box->sizeHint().height(), std::min(r.height(), 22)));
-    }
-
 private:
     void applyItems()
     {
+        if (dynamicAs<TColorBox>(&m_control)) return applyColorItems();
         const auto* combo = dynamicAs<TComboBox>(&m_control);
         QStringList items = combo ? linesOf(combo->Items()) : QStringList();
         const auto style = m_control.ClassType().findRow(pal::ComboStyle) ? m_control.value(pal::ComboStyle) : pal::csDropDownList;
@@ -473,6 +565,16 @@ private:
         const int index = m_control.ClassType().findRow(pal::ItemIndex) ? m_control.value(pal::ItemIndex) : -1;
         m_box->setCurrentIndex(index < items.size() ? index : -1);
         if (editable && m_control.ClassType().findRow(props::Text)) m_box->setEditText(toQString(m_control.value(props::Text)));
+    }
+    /// A colour box: its colours, the Selected one shown.
+    void applyColorItems()
+    {
+        m_box->clear();
+        m_box->setEditable(false);
+        auto entries = colorEntries(m_control.value(pal::ColorBoxStyle));
+        const int current = selectedEntry(entries, m_control.value(pal::Selected));
+        for (const ColorEntry& entry : entries) m_box->addItem(swatch(toQColor(entry.color, m_box->palette())), entry.name);
+        m_box->setCurrentIndex(current);
     }
 
     QComboBox* m_box;
@@ -491,8 +593,15 @@ protected:
     void applyAllOwn() override { applyOwn(pal::ListItems); }
     bool applyOwn(const TPropInfo& key) override
     {
-        if (!is(key, pal::ListItems, pal::ItemIndex)) return ControlPeer::applyOwn(key);
+        if (!is(key, pal::ListItems, pal::ItemIndex, pal::Selected, pal::ColorBoxStyle)) return ControlPeer::applyOwn(key);
         m_list->clear();
+        if (dynamicAs<TColorListBox>(&m_control)) {
+            auto entries = colorEntries(m_control.value(pal::ColorBoxStyle));
+            const int current = selectedEntry(entries, m_control.value(pal::Selected));
+            for (const ColorEntry& entry : entries) new QListWidgetItem(swatch(toQColor(entry.color, m_list->palette())), entry.name, m_list);
+            m_list->setCurrentRow(current);
+            return true;
+        }
         const bool checks = dynamicAs<TCheckListBox>(&m_control) != nullptr;
         const auto* list = dynamicAs<TListBox>(&m_control);
         for (const QString& line : linesOf(list ? list->Items() : nullptr)) {
@@ -761,11 +870,8 @@ protected:
                 const QRect cell(x, r.top(), width - 2, r.height());
                 if (panel->value(pal::PanelBevel) == pal::pbLowered) drawEdge(painter, cell.adjusted(0, 0, -1, -1), EdgeShadow, EdgeLight);
                 else if (panel->value(pal::PanelBevel) == pal::pbRaised) drawEdge(painter, cell.adjusted(0, 0, -1, -1), EdgeLight, EdgeShadow);
-                Qt::Alignment align = Qt::AlignVCenter;
-                const auto alignment = panel->value(props::Alignment);
-                align |= alignment == taCenter ? Qt::AlignHCenter : alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
                 painter.setPen(text());
-                painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(align), toQString(panel->value(pal::PanelText)));
+                painter.drawText(cell.adjusted(3, 0, -3, 0), cellAlignment(panel->value(props::Alignment)), toQString(panel->value(pal::PanelText)));
                 x += width;
             }
         }
@@ -781,7 +887,8 @@ protected:
     }
 };
 
-/// A list view: its column headers in the report style; a tree view: an empty tree.
+/// A list view in the report style: its column headers; a tree view: an empty tree (no
+/// real skin stores nodes that could be shown).
 class ViewPeer : public ControlPeer {
 public:
     ViewPeer(TControl& control, QWidget* home) : ControlPeer(control, new Peered<QTreeWidget>(home))
@@ -789,7 +896,7 @@ public:
         auto* tree = static_cast<Peered<QTreeWidget>*>(m_widget.data());
         tree->peer = this;
         const auto* view = dynamicAs<TListView>(&control);
-        const bool report = view && view->value(pal::ViewStyle) == pal::vsReport && view->value(pal::ShowColumnHeaders);
+        const bool report = view && view->value(pal::ShowColumnHeaders);
         tree->setHeaderHidden(!report);
         tree->setRootIsDecorated(!view);
         if (!report) return;
@@ -799,6 +906,28 @@ public:
         tree->setHeaderLabels(titles);
         for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, limitedSide(view->Columns()->Items(i)->value(pal::Width)));
         tree->header()->setStretchLastSection(false);
+        for (const auto& item : view->Items()) {
+            QStringList texts;
+            for (const String& t : item) texts << toQString(t);
+            new QTreeWidgetItem(tree, texts);
+        }
+    }
+};
+
+/// A list view in the icon, small icon or list style: its items laid out as that style
+/// lays them, large icons in a grid, small ones in rows, a list in columns.
+class IconViewPeer : public ControlPeer {
+public:
+    IconViewPeer(TControl& control, QWidget* home) : ControlPeer(control, new Peered<QListWidget>(home))
+    {
+        auto* list = static_cast<Peered<QListWidget>*>(m_widget.data());
+        list->peer = this;
+        const auto style = control.value(pal::ViewStyle);
+        list->setViewMode(style == pal::vsIcon ? QListView::IconMode : QListView::ListMode);
+        list->setFlow(style == pal::vsList ? QListView::TopToBottom : QListView::LeftToRight);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+        for (const auto& item : static_cast<TListView&>(control).Items()) list->addItem(toQString(item.front()));
     }
 };
 
@@ -821,30 +950,143 @@ protected:
     }
 };
 
-/// A data navigator: a row of buttons, one for each visible button kind.
-class NavigatorPeer : public PaintedPeer {
+/// A row of buttons, one for each kind that the set of `visible` names, side by side: a
+/// data navigator's and a media player's. A kind of `colored` shows its own colour.
+class ButtonRowPeer : public PaintedPeer {
+public:
+    struct Kind {
+        const char16_t* symbol;
+        QColor color;
+    };
+    ButtonRowPeer(TControl& control, QWidget* home, std::span<const Kind> kinds, const Key<std::uint32_t>& visible,
+                  const Key<std::uint32_t>* colored)
+        : PaintedPeer(control, home), m_kinds(kinds), m_visible(visible), m_colored(colored)
+    {
+    }
+
+protected:
+    void paint(QPainter& painter) override
+    {
+        const std::uint32_t visible = m_control.value(m_visible);
+        const std::uint32_t colored = m_colored ? m_control.value(*m_colored) : 0;
+        int count = 0;
+        for (std::size_t i = 0; i < m_kinds.size(); ++i) count += (visible >> i) & 1;
+        if (count == 0) return;
+        const int width = rect().width() / count;
+        int x = 0;
+        for (std::size_t i = 0; i < m_kinds.size(); ++i) {
+            if (!((visible >> i) & 1)) continue;
+            const QRect button(x, 0, width, rect().height());
+            painter.fillRect(button, m_painted->palette().color(QPalette::Button));
+            drawEdge(painter, button.adjusted(0, 0, -1, -1), EdgeLight, EdgeDark);
+            painter.setPen((colored >> i) & 1 && m_kinds[i].color.isValid() ? m_kinds[i].color : text());
+            painter.drawText(button, Qt::AlignCenter, QString::fromUtf16(m_kinds[i].symbol));
+            x += width;
+        }
+    }
+
+private:
+    std::span<const Kind> m_kinds;
+    const Key<std::uint32_t>& m_visible;
+    const Key<std::uint32_t>* m_colored;
+};
+
+const ButtonRowPeer::Kind NavigatorButtons[] = {
+    {u"|\u25C0", {}}, {u"\u25C0", {}}, {u"\u25B6", {}}, {u"\u25B6|", {}}, {u"+", {}}, {u"\u2212", {}},
+    {u"\u25B2", {}}, {u"\u2713", {}}, {u"\u2717", {}}, {u"\u21BB", {}}, {u"\u2191", {}}, {u"\u2193", {}},
+};
+// Play, pause, stop, next, previous, step, back, record, eject.
+const ButtonRowPeer::Kind MediaButtons[] = {
+    {u"\u25B6", QColor(0, 128, 0)},    {u"\u2016", QColor(160, 160, 0)}, {u"\u25A0", QColor(192, 0, 0)},
+    {u"\u25B6\u25B6|", QColor(0, 0, 160)}, {u"|\u25C0\u25C0", QColor(0, 0, 160)}, {u"\u25B6|", QColor(0, 0, 160)},
+    {u"|\u25C0", QColor(0, 0, 160)},   {u"\u25CF", QColor(192, 0, 0)},   {u"\u23CF", QColor(0, 0, 160)},
+};
+
+/// A header control: its sections side by side as buttons, each with its text.
+class HeaderPeer : public PaintedPeer {
 public:
     using PaintedPeer::PaintedPeer;
 
 protected:
     void paint(QPainter& painter) override
     {
-        static const char16_t* const Symbols[] = {u"|\u25C0", u"\u25C0", u"\u25B6", u"\u25B6|", u"+", u"\u2212",
-                                                  u"\u25B2", u"\u2713", u"\u2717", u"\u21BB", u"\u2191", u"\u2193"};
-        const std::uint32_t visible = m_control.value(pal::VisibleButtons);
-        int count = 0;
-        for (int i = 0; i < 12; ++i) count += (visible >> i) & 1;
-        if (count == 0) return;
-        const int width = rect().width() / count;
+        const auto& header = static_cast<THeaderControl&>(m_control);
+        const bool flat = m_control.value(pal::HeaderStyle) == pal::hsFlat;
         int x = 0;
-        for (int i = 0; i < 12; ++i) {
-            if (!((visible >> i) & 1)) continue;
-            const QRect button(x, 0, width, rect().height());
-            painter.fillRect(button, m_painted->palette().color(QPalette::Button));
-            drawEdge(painter, button.adjusted(0, 0, -1, -1), EdgeLight, EdgeDark);
-            painter.setPen(text());
-            painter.drawText(button, Qt::AlignCenter, QString::fromUtf16(Symbols[i]));
+        const int count = header.Sections()->Count();
+        for (int i = 0; i <= count && x <= rect().right(); ++i) {
+            // What the sections leave is an empty section.
+            const auto* section = i < count ? header.Sections()->Items(i) : nullptr;
+            const int width = section ? limitedSide(section->value(pal::Width)) : rect().width() - x;
+            const QRect cell(x, 0, width, rect().height());
+            if (flat) {
+                painter.setPen(EdgeShadow);
+                painter.drawLine(cell.topRight(), cell.bottomRight());
+            } else {
+                drawEdge(painter, cell.adjusted(0, 0, -1, -1), EdgeLight, EdgeDark);
+                drawEdge(painter, cell.adjusted(1, 1, -2, -2), QColor(227, 227, 227), EdgeShadow);
+            }
+            if (section) {
+                painter.setPen(text());
+                painter.drawText(cell.adjusted(4, 0, -4, 0), cellAlignment(section->value(props::Alignment)), toQString(section->value(pal::SectionText)));
+            }
             x += width;
+        }
+    }
+};
+
+/// A cool bar: its edges and, for each band, a gripper beside the band's control; the
+/// controls keep their places.
+class CoolBarPeer : public PaintedPeer {
+public:
+    using PaintedPeer::PaintedPeer;
+
+protected:
+    void paint(QPainter& painter) override
+    {
+        const auto& bar = static_cast<TCoolBar&>(m_control);
+        const std::uint32_t edges = m_control.value(pal::CoolEdgeBorders);
+        const QRect r = rect();
+        const auto line = [&painter](const QColor& color, QPoint a, QPoint b) {
+            painter.setPen(color);
+            painter.drawLine(a, b);
+        };
+        if (edges & bit(pal::ebTop)) line(EdgeShadow, r.topLeft(), r.topRight()), line(EdgeLight, r.topLeft() + QPoint(0, 1), r.topRight() + QPoint(0, 1));
+        if (edges & bit(pal::ebLeft)) line(EdgeShadow, r.topLeft(), r.bottomLeft()), line(EdgeLight, r.topLeft() + QPoint(1, 0), r.bottomLeft() + QPoint(1, 0));
+        if (edges & bit(pal::ebBottom)) line(EdgeShadow, r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1)), line(EdgeLight, r.bottomLeft(), r.bottomRight());
+        if (edges & bit(pal::ebRight)) line(EdgeShadow, r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0)), line(EdgeLight, r.topRight(), r.bottomRight());
+        for (int i = 0; i < bar.Bands()->Count(); ++i) {
+            const auto* band = bar.Bands()->Items(i);
+            const TControl* held = band->value(pal::BandControl);
+            if (!held || !band->value(props::Visible)) continue;
+            // The gripper: two raised lines left of the control, its height.
+            const int x = std::max(2, held->Left() - 9);
+            for (int k = 0; k < 2; ++k)
+                drawEdge(painter, QRect(x + 3 * k, held->Top() + 1, 2, std::max(0, held->Height() - 2)), EdgeLight, EdgeShadow);
+            if (m_control.value(pal::BandBorderStyle) == bsSingle)
+                line(EdgeShadow, QPoint(0, held->Top() + held->Height() + 1), QPoint(r.right(), held->Top() + held->Height() + 1));
+        }
+    }
+};
+
+/// A control bar: its bevels, and a gripper left of each of its controls.
+class ControlBarPeer : public PaintedPeer {
+public:
+    using PaintedPeer::PaintedPeer;
+
+protected:
+    void paint(QPainter& painter) override
+    {
+        const int width = m_control.value(pal::BevelWidth);
+        QRect r = drawBevel(painter, rect(), m_control.value(pal::BarBevelOuter), width);
+        drawBevel(painter, r, m_control.value(pal::BarBevelInner), width);
+        const auto* bar = dynamicAs<TWinControl>(&m_control);
+        for (int i = 0; bar && i < bar->ControlCount(); ++i) {
+            const TControl* c = bar->Controls(i);
+            if (!c->value(props::Visible)) continue;
+            const QRect band(c->Left() - 11, c->Top() - 2, c->Width() + 13, c->Height() + 4);
+            drawEdge(painter, band, EdgeLight, EdgeShadow);
+            drawEdge(painter, QRect(band.left() + 3, band.top() + 3, 2, std::max(0, band.height() - 7)), EdgeLight, EdgeShadow);
         }
     }
 };
@@ -945,9 +1187,10 @@ std::unique_ptr<ControlPeer> makePalettePeer(TControl& control, QWidget* home)
     if (dynamicAs<TCheckBox>(&control)) return make(std::type_identity<CheckPeer<QCheckBox>>{});
     if (dynamicAs<TRadioButton>(&control)) return make(std::type_identity<CheckPeer<QRadioButton>>{});
     if (dynamicAs<TComboBox>(&control) || dynamicAs<TDBLookupComboBox>(&control) || dynamicAs<TDriveComboBox>(&control) ||
-        dynamicAs<TFilterComboBox>(&control))
+        dynamicAs<TFilterComboBox>(&control) || dynamicAs<TColorBox>(&control))
         return make(std::type_identity<ComboBoxPeer>{});
-    if (dynamicAs<TListBox>(&control) || dynamicAs<TDirectoryListBox>(&control) || dynamicAs<TFileListBox>(&control))
+    if (dynamicAs<TListBox>(&control) || dynamicAs<TDirectoryListBox>(&control) || dynamicAs<TFileListBox>(&control) ||
+        dynamicAs<TColorListBox>(&control))
         return make(std::type_identity<ListBoxPeer>{});
     if (dynamicAs<TMemo>(&control)) return make(std::type_identity<MemoPeer>{});
     if (dynamicAs<TSpinEdit>(&control)) return make(std::type_identity<SpinEditPeer>{});
@@ -958,9 +1201,18 @@ std::unique_ptr<ControlPeer> makePalettePeer(TControl& control, QWidget* home)
     if (dynamicAs<TStaticText>(&control)) return make(std::type_identity<StaticTextPeer>{});
     if (dynamicAs<TDrawGrid>(&control) || dynamicAs<TDBGrid>(&control)) return make(std::type_identity<GridPeer>{});
     if (dynamicAs<TStatusBar>(&control)) return make(std::type_identity<StatusBarPeer>{});
+    if (dynamicAs<TListView>(&control) && control.value(pal::ViewStyle) != pal::vsReport) return make(std::type_identity<IconViewPeer>{});
     if (dynamicAs<TListView>(&control) || dynamicAs<TTreeView>(&control)) return make(std::type_identity<ViewPeer>{});
     if (dynamicAs<TToolBar>(&control)) return make(std::type_identity<ToolBarPeer>{});
-    if (dynamicAs<TDBNavigator>(&control)) return make(std::type_identity<NavigatorPeer>{});
+    if (dynamicAs<TDBNavigator>(&control))
+        return make(std::type_identity<ButtonRowPeer>{}, std::span<const ButtonRowPeer::Kind>(NavigatorButtons), pal::VisibleButtons,
+                    static_cast<const Key<std::uint32_t>*>(nullptr));
+    if (dynamicAs<TMediaPlayer>(&control))
+        return make(std::type_identity<ButtonRowPeer>{}, std::span<const ButtonRowPeer::Kind>(MediaButtons), pal::MPVisibleButtons,
+                    &pal::MPColoredButtons);
+    if (dynamicAs<THeaderControl>(&control)) return make(std::type_identity<HeaderPeer>{});
+    if (dynamicAs<TCoolBar>(&control)) return make(std::type_identity<CoolBarPeer>{});
+    if (dynamicAs<TControlBar>(&control)) return make(std::type_identity<ControlBarPeer>{});
     if (dynamicAs<TBevel>(&control)) return make(std::type_identity<BevelPeer>{});
     if (dynamicAs<TShape>(&control)) return make(std::type_identity<ShapePeer>{});
     if (dynamicAs<TPaintBox>(&control) || dynamicAs<TSplitter>(&control)) return make(std::type_identity<EmptyPeer>{});

@@ -82,6 +82,14 @@ PLATFORM_ENUM(FontDialogOption, fdAnsiOnly, fdTrueTypeOnly, fdEffects, fdFixedPi
               fdWysiwyg, fdLimitSize, fdScalableOnly, fdApplyButton)
 PLATFORM_ENUM(FontDialogDevice, fdScreen, fdPrinter, fdBoth)
 PLATFORM_ENUM(PrintDialogOption, poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile)
+PLATFORM_ENUM(HeaderStyle, hsButtons, hsFlat)
+PLATFORM_ENUM(HeaderSectionStyle, hsText, hsOwnerDraw)
+PLATFORM_ENUM(BandMaximize, bmNone, bmClick, bmDblClick)
+PLATFORM_ENUM(ColorBoxStyle, cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone, cbIncludeDefault,
+              cbCustomColor, cbPrettyNames, cbCustomColors)
+PLATFORM_ENUM(MPBtnType, btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject)
+PLATFORM_ENUM(MPDeviceType, dtAutoSelect, dtAVIVideo, dtCDAudio, dtDAT, dtDigitalVideo, dtMMMovie, dtOther, dtOverlay,
+              dtScanner, dtSequencer, dtVCR, dtVideodisc, dtWaveAudio)
 PLATFORM_ENUM(FindOption, frDown, frFindNext, frHideMatchCase, frHideWholeWord, frHideUpDown, frMatchCase,
               frDisableMatchCase, frDisableUpDown, frDisableWholeWord, frReplace, frReplaceAll, frWholeWord, frShowHelp)
 } // namespace pal
@@ -135,6 +143,12 @@ inline constexpr platform::TTypeInfo ColorDialogOptions = setTypeInfo("TColorDia
 inline constexpr platform::TTypeInfo FontDialogOptions = setTypeInfo("TFontDialogOptions", pal::names::FontDialogOption);
 inline constexpr platform::TTypeInfo FontDialogDevice = enumTypeInfo("TFontDialogDevice", pal::names::FontDialogDevice);
 inline constexpr platform::TTypeInfo PrintDialogOptions = setTypeInfo("TPrintDialogOptions", pal::names::PrintDialogOption);
+inline constexpr platform::TTypeInfo HeaderStyle = enumTypeInfo("THeaderStyle", pal::names::HeaderStyle);
+inline constexpr platform::TTypeInfo HeaderSectionStyle = enumTypeInfo("THeaderSectionStyle", pal::names::HeaderSectionStyle);
+inline constexpr platform::TTypeInfo BandMaximize = enumTypeInfo("TCoolBandMaximize", pal::names::BandMaximize);
+inline constexpr platform::TTypeInfo ColorBoxStyle = setTypeInfo("TColorBoxStyle", pal::names::ColorBoxStyle);
+inline constexpr platform::TTypeInfo MPBtns = setTypeInfo("TButtonSet", pal::names::MPBtnType);
+inline constexpr platform::TTypeInfo MPDeviceType = enumTypeInfo("TMPDeviceTypes", pal::names::MPDeviceType);
 inline constexpr platform::TTypeInfo FindOptions = setTypeInfo("TFindOptions", pal::names::FindOption);
 } // namespace types
 
@@ -248,6 +262,11 @@ class TToolBar : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
 public:
     explicit TToolBar(platform::TComponent* AOwner);
+
+protected:
+    /// Gives its buttons its ButtonWidth and ButtonHeight, its separators its
+    /// ButtonHeight: a skin stores neither.
+    void Loaded() override;
 };
 PLATFORM_COMPONENT_SHELL(TToolButton, TGraphicControl)
 
@@ -398,11 +417,77 @@ class TListView : public platform::TWinControl {
 public:
     using TWinControl::TWinControl;
     TListColumns* Columns() const;
+    /// The stored items, each its caption then its sub-items' texts; none when the
+    /// stored bytes do not add up.
+    const std::vector<std::vector<String>>& Items() const noexcept { return m_items; }
+    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
+
+protected:
+    /// Decodes the stored texts.
+    void Loaded() override;
 
 private:
     platform::SubObject<TListColumns> m_columns;
+    std::vector<std::vector<std::string>> m_storedItems;
+    std::vector<std::vector<String>> m_items;
 };
 PLATFORM_COMPONENT_SHELL(TTreeView, TWinControl)
+
+/// A section of a header control.
+PLATFORM_COMPONENT_SHELL(THeaderSection, TCollectionItem)
+class THeaderSections : public platform::TOwnedCollection {
+    PLATFORM_CLASS(platform::TOwnedCollection)
+public:
+    explicit THeaderSections(platform::TPersistent* AOwner)
+        : TOwnedCollection(AOwner, THeaderSection::classInfo(), platform::makeCollectionItem<THeaderSection>) {}
+};
+/// A row of column headings, at the top of its parent by default.
+class THeaderControl : public platform::TWinControl {
+    PLATFORM_CLASS(platform::TWinControl)
+public:
+    explicit THeaderControl(platform::TComponent* AOwner);
+    THeaderSections* Sections() const;
+
+private:
+    platform::SubObject<THeaderSections> m_sections;
+};
+
+// --- Bars ----------------------------------------------------------------------------
+
+/// A band of a cool bar: a gripper and the control that it holds.
+PLATFORM_COMPONENT_SHELL(TCoolBand, TCollectionItem)
+class TCoolBands : public platform::TOwnedCollection {
+    PLATFORM_CLASS(platform::TOwnedCollection)
+public:
+    explicit TCoolBands(platform::TPersistent* AOwner)
+        : TOwnedCollection(AOwner, TCoolBand::classInfo(), platform::makeCollectionItem<TCoolBand>) {}
+};
+/// Bands of tool bars, at the top of its parent by default; its controls keep their
+/// places in their bands.
+class TCoolBar : public platform::TWinControl {
+    PLATFORM_CLASS(platform::TWinControl)
+public:
+    explicit TCoolBar(platform::TComponent* AOwner);
+    TCoolBands* Bands() const;
+
+protected:
+    /// Its bands place its controls: none is aligned.
+    void Loaded() override;
+
+private:
+    platform::SubObject<TCoolBands> m_bands;
+};
+/// A beveled area whose controls each have a gripper.
+PLATFORM_COMPONENT_SHELL(TControlBar, TCustomControl)
+
+// --- Colour and media controls --------------------------------------------------------
+
+/// A drop-down list of colours showing the Selected one.
+PLATFORM_COMPONENT_SHELL(TColorBox, TWinControl)
+/// A list of colours.
+PLATFORM_COMPONENT_SHELL(TColorListBox, TWinControl)
+/// A row of the media buttons that VisibleButtons names; it plays nothing.
+PLATFORM_COMPONENT_SHELL(TMediaPlayer, TWinControl)
 
 // --- Graphic controls ----------------------------------------------------------------
 
@@ -432,7 +517,12 @@ public:
 // --- Data-aware look-alikes ----------------------------------------------------------
 
 PLATFORM_COMPONENT_SHELL(TDBEdit, TEdit)
-PLATFORM_COMPONENT_SHELL(TDBText, TLabel)
+/// A label of a field's text: keeps its size unless the skin sets AutoSize.
+class TDBText : public TLabel {
+    PLATFORM_CLASS(TLabel)
+public:
+    explicit TDBText(platform::TComponent* AOwner);
+};
 PLATFORM_COMPONENT_SHELL(TDBMemo, TMemo)
 PLATFORM_COMPONENT_SHELL(TDBCheckBox, TCheckBox)
 PLATFORM_COMPONENT_SHELL(TDBComboBox, TComboBox)

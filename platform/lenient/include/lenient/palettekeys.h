@@ -34,6 +34,10 @@ inline constexpr platform::TTypeInfo ListColumns =
     platform::classTypeInfo("TListColumns", &TListColumns::classInfo, platform::ClassRole::Collection);
 inline constexpr platform::TTypeInfo ColumnTitle =
     platform::classTypeInfo("TColumnTitle", &TColumnTitle::classInfo, platform::ClassRole::SubObject);
+inline constexpr platform::TTypeInfo HeaderSections =
+    platform::classTypeInfo("THeaderSections", &THeaderSections::classInfo, platform::ClassRole::Collection);
+inline constexpr platform::TTypeInfo CoolBands =
+    platform::classTypeInfo("TCoolBands", &TCoolBands::classInfo, platform::ClassRole::Collection);
 inline constexpr platform::TTypeInfo Date{"TDate", platform::tkFloat};
 inline constexpr platform::TTypeInfo Time{"TTime", platform::tkFloat};
 } // namespace ltypes
@@ -75,6 +79,8 @@ inline constexpr Key<bool> Checked{boolProp("Checked", false), &Checked};
 inline constexpr Key<TCheckBoxState> State{ordProp("State", types::CheckBoxState, cbUnchecked), &State};
 inline constexpr Key<platform::TAlignment> AlignmentRight{
     ordProp("Alignment", ptypes::Alignment, platform::taRightJustify), &AlignmentRight};
+inline constexpr Key<int> ButtonWidth{ordProp("ButtonWidth", ptypes::Integer, 23), &ButtonWidth};
+inline constexpr Key<int> ButtonHeight{ordProp("ButtonHeight", ptypes::Integer, 22), &ButtonHeight};
 inline constexpr Key<TToolButtonStyle> ToolButtonStyle{ordProp("Style", types::ToolButtonStyle, tbsButton), &ToolButtonStyle};
 
 // Editors and lists.
@@ -147,6 +153,34 @@ inline constexpr Key<bool> ShowColumnHeaders{boolProp("ShowColumnHeaders", true)
 inline constexpr Key<TDateTimeKind> DateTimeKind{ordProp("Kind", types::DateTimeKind, dtkDate), &DateTimeKind};
 inline constexpr Key<formfile::Extended> Date{ordProp("Date", ltypes::Date, platform::nodefault), &Date};
 inline constexpr Key<formfile::Extended> Time{ordProp("Time", ltypes::Time, platform::nodefault), &Time};
+
+inline constexpr Key<THeaderSections*> Sections{subObjectProp<&THeaderControl::Sections>("Sections", ltypes::HeaderSections), &Sections};
+inline constexpr Key<THeaderStyle> HeaderStyle{ordProp("Style", types::HeaderStyle, hsButtons), &HeaderStyle};
+inline constexpr Key<String> SectionText{strProp("Text", ptypes::UnicodeString), &SectionText};
+
+// Bars.
+inline constexpr Key<TCoolBands*> Bands{subObjectProp<&TCoolBar::Bands>("Bands", ltypes::CoolBands), &Bands};
+inline constexpr Key<platform::TFormBorderStyle> BandBorderStyle{
+    ordProp("BandBorderStyle", ptypes::BorderStyle, platform::bsSingle), &BandBorderStyle};
+inline constexpr Key<std::uint32_t> CoolEdgeBorders{
+    ordProp("EdgeBorders", types::EdgeBorders, platform::bit(ebLeft) | platform::bit(ebTop) | platform::bit(ebRight) | platform::bit(ebBottom)),
+    &CoolEdgeBorders};
+inline constexpr Key<platform::TBevelCut> BarBevelInner{ordProp("BevelInner", ptypes::BevelCut, platform::bvRaised), &BarBevelInner};
+inline constexpr Key<platform::TBevelCut> BarBevelOuter{ordProp("BevelOuter", ptypes::BevelCut, platform::bvLowered), &BarBevelOuter};
+inline constexpr Key<bool> Break{boolProp("Break", true), &Break};
+inline constexpr Key<int> MinHeight{ordProp("MinHeight", ptypes::Integer, 25), &MinHeight};
+inline constexpr Key<int> BandWidth{ordProp("Width", ptypes::Integer, 0), &BandWidth};
+inline constexpr Key<platform::TControl*> BandControl{refProp("Control", ltypes::ControlRef), &BandControl};
+
+// Colour and media controls.
+inline constexpr Key<std::uint32_t> ColorBoxStyle{
+    ordProp("Style", types::ColorBoxStyle,
+            platform::bit(cbStandardColors) | platform::bit(cbExtendedColors) | platform::bit(cbSystemColors)),
+    &ColorBoxStyle};
+inline constexpr Key<std::int32_t> Selected{ordProp("Selected", ptypes::Color, platform::clBlack), &Selected};
+inline constexpr Key<std::uint32_t> MPVisibleButtons{ordProp("VisibleButtons", types::MPBtns, (std::int64_t{1} << 9) - 1), &MPVisibleButtons};
+inline constexpr Key<std::uint32_t> MPEnabledButtons{ordProp("EnabledButtons", types::MPBtns, (std::int64_t{1} << 9) - 1), &MPEnabledButtons};
+inline constexpr Key<std::uint32_t> MPColoredButtons{ordProp("ColoredButtons", types::MPBtns, (std::int64_t{1} << 9) - 1), &MPColoredButtons};
 
 // Graphic controls.
 inline constexpr Key<TBevelShape> BevelShape{ordProp("Shape", types::BevelShape, bsBox), &BevelShape};
