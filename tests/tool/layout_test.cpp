@@ -298,6 +298,11 @@ TEST_F(LayoutCommandTest, LenientlyOnRealSkinsEveryPaletteControlThatNothingMove
             if (placedByParent.count(cls) || arranging.count(classOf(parent)) || ambiguous.count(parent)) continue;
             if (p.count("Align") ? p.at("Align") != "alNone" : alignedByDefault.count(cls) > 0 && classOf(parent) != "TCoolBar") continue;
             if (p.count("Anchors") && p.at("Anchors") != "[akLeft, akTop]") continue;
+            // A stored scroll position that the form's range does not allow moves the
+            // form's own controls as the window opens.
+            if (parent == objects.front().first &&
+                (form.count("HorzScrollBar.Position") || form.count("VertScrollBar.Position")))
+                continue;
             // Relative to the parent's client area: inside a scroll box's border.
             const auto at = shown.find(parent);
             long long px = at == shown.end() ? 0 : at->second.value("x").toInteger();
