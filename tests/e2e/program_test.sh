@@ -20,10 +20,21 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
 # The id of the first visible window whose name matches, within 20 seconds.
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# Empty when there is none, so that the caller says which window is missing.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 gone() { for _ in $(seq 100); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 # Types a path into the dialog's name box and confirms it.
-choose() { xdotool type --delay 2 "$1"; xdotool key Return; }
+# On a busy machine keys typed before the dialog is ready are lost, and the dialog stays:
+# then the whole name is typed once more.
+choose() {
+  xdotool type --delay 2 "$1"
+  xdotool key Return
+  gone '^Select Skin$' && return 0
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 2 "$1"
+  xdotool key Return
+}
 # Waits for a box named $1 and presses its OK button.
 dismiss() {
   local box
