@@ -9,7 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/stdctrls/stdctrls.h"
-#include "skintext.h"
+#include "skinfiletest.h"
 
 #include "formfile/exception.h"
 
@@ -85,30 +85,9 @@ constexpr std::string_view AnySkin = R"(object Form1: TForm1
 end
 )";
 
-class LenientLoadingTest : public ::testing::Test {
+class LenientLoadingTest : public testsupport::SkinFileTest {
 protected:
-    void SetUp() override
-    {
-        m_path = fs::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()) + ".bin");
-        std::ofstream(m_path, std::ios::binary) << testsupport::skinFromText(AnySkin);
-        m_form.reset(Application()->CreateForm<TForm>());
-    }
-    void TearDown() override
-    {
-        m_form.reset();
-        fs::remove(m_path);
-    }
-
-    template <class T = TComponent>
-    T* find(std::u16string_view name) const
-    {
-        auto* component = dynamicAs<T>(m_form->FindComponent(name));
-        EXPECT_NE(component, nullptr) << toUtf8(String(name));
-        return component;
-    }
-
-    fs::path m_path;
-    OwnedPtr<TForm> m_form;
+    LenientLoadingTest() : SkinFileTest("tarnwick-lenient", AnySkin) {}
 };
 
 TEST_F(LenientLoadingTest, WithoutLibertiesTheSkinFailsAsTheProgramSees)

@@ -9,7 +9,7 @@
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
-#include "skintext.h"
+#include "skinfiletest.h"
 
 #include "formfile/exception.h"
 
@@ -132,34 +132,15 @@ constexpr std::string_view PaletteSkin = R"(object Form1: TForm1
 end
 )";
 
-class PaletteLoadingTest : public ::testing::Test {
+class PaletteLoadingTest : public testsupport::SkinFileTest {
 protected:
-    void SetUp() override
-    {
-        m_path = fs::temp_directory_path() / ("tarnwick-palette-" + std::to_string(::getpid()) + ".bin");
-        std::ofstream(m_path, std::ios::binary) << testsupport::skinFromText(PaletteSkin);
-        m_form.reset(Application()->CreateForm<TForm>());
-    }
-    void TearDown() override
-    {
-        m_form.reset();
-        fs::remove(m_path);
-    }
+    PaletteLoadingTest() : SkinFileTest("tarnwick-palette", PaletteSkin) {}
     void loadLeniently()
     {
         const LenientPolicy policy([this](const std::string& line) { m_liberties.push_back(line); });
         OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), policy);
     }
-    template <class T>
-    T* find(std::u16string_view name) const
-    {
-        auto* component = dynamicAs<T>(m_form->FindComponent(name));
-        EXPECT_NE(component, nullptr) << toUtf8(String(name));
-        return component;
-    }
 
-    fs::path m_path;
-    OwnedPtr<TForm> m_form;
     std::vector<std::string> m_liberties;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// A blank form and a skin file written from its text, as the program's loader meets them.
+
+#include "platform/core/component.h"
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "platform/text/ustring.h"
+#include "skintext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace testsupport {
+
+class SkinFileTest : public ::testing::Test {
+protected:
+    /// `stem` names the scratch file; `skinText` is the skin as its text rendering.
+    SkinFileTest(std::string_view stem, std::string_view skinText) : m_stem(stem), m_text(skinText) {}
+
+    void SetUp() override
+    {
+        m_path = std::filesystem::temp_directory_path() / (m_stem + "-" + std::to_string(::getpid()) + ".bin");
+        std::ofstream(m_path, std::ios::binary) << skinFromText(m_text);
+        m_form.reset(platform::Application()->CreateForm<platform::TForm>());
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        std::filesystem::remove(m_path);
+    }
+
+    /// The component of that name that the form owns, of class T.
+    template <class T = platform::TComponent>
+    T* find(std::u16string_view name) const
+    {
+        auto* component = platform::dynamicAs<T>(m_form->FindComponent(name));
+        EXPECT_NE(component, nullptr) << platform::toUtf8(platform::String(name));
+        return component;
+    }
+
+    std::string m_stem;
+    std::string m_text;
+    std::filesystem::path m_path;
+    platform::OwnedPtr<platform::TForm> m_form;
+};
+
+} // namespace testsupport
