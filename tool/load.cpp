@@ -172,7 +172,18 @@ int runLoad(const ParsedArgs& parsed)
     const TForm* form = loadSkinForm("load", parsed.positional[0]);
     if (!form) return 1;
     printComponent(*form, *form, props);
-    for (int i = 0; i < form->ComponentCount(); ++i) printComponent(*form->Components(i), *form, props);
+    // The components lie wherever they were made: each is asked for a few lines ahead
+    // of its turn, so that the walk does not wait on memory at every one.
+    constexpr int ahead = 8;
+    const int count = form->ComponentCount();
+    for (int i = 0; i < count; ++i) {
+        if (i + ahead < count) {
+            const auto* next = reinterpret_cast<const char*>(form->Components(i + ahead));
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
+        printComponent(*form->Components(i), *form, props);
+    }
     return 0;
 }
 
