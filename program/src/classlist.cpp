@@ -9,7 +9,8 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -51,36 +52,55 @@ std::uint32_t codeOf(Char c)
     return static_cast<std::make_unsigned_t<Char>>(c);
 }
 
+/// Where the first unit at or after `from` stands whose code with 0x20 set is `letter`
+/// (a lower-case ASCII letter: the unit is that letter in either case); npos where
+/// there is none. The units are taken a machine word at a time: a lane of the word
+/// that holds the letter becomes zero, and the lowest zero lane is the first match.
+template <class Char>
+std::size_t findLetter(std::basic_string_view<Char> text, std::size_t from, char letter)
+{
+    constexpr unsigned laneBits = 8 * sizeof(Char);
+    constexpr std::size_t perWord = sizeof(std::uint64_t) / sizeof(Char);
+    constexpr auto lanes = [](std::uint64_t value) {
+        std::uint64_t word = 0;
+        for (std::size_t lane = 0; lane < perWord; ++lane) word |= value << (lane * laneBits);
+        return word;
+    };
+    constexpr std::uint64_t ones = lanes(1);
+    constexpr std::uint64_t highs = lanes(std::uint64_t{1} << (laneBits - 1));
+    constexpr std::uint64_t caseBits = lanes(0x20);
+    const std::uint64_t letters = lanes(static_cast<std::uint8_t>(letter));
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::uint64_t word; i + perWord <= text.size(); i += perWord) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            const std::uint64_t x = (word | caseBits) ^ letters;
+            // Exact for the lowest zero lane; lanes above it may show as zero falsely.
+            if (const std::uint64_t zero = (x - ones) & ~x & highs) return i + std::countr_zero(zero) / laneBits;
+        }
+    }
+    for (; i < text.size(); ++i)
+        if ((codeOf(text[i]) | 0x20) == static_cast<std::uint32_t>(letter)) return i;
+    return std::basic_string_view<Char>::npos;
+}
+
 /// Where the first "object" (its letters in any case) stands in text at or after
-/// `from`; npos where there is none. The window moves by the last letter it covers, as
-/// far as that letter allows (the word's letters are all different), so most of the
-/// text is never looked at.
+/// `from`; npos where there is none. Its rarest letter, j, is searched for, and the
+/// word is tried around each one.
 template <class Char>
 std::size_t findObjectWord(std::basic_string_view<Char> text, std::size_t from)
 {
     static constexpr std::string_view word = "object";
-    constexpr std::size_t last = word.size() - 1;
-    // A letter's code with 0x20 set is its lower-case letter, and only for the letter.
-    const auto folded = [](Char c) { return codeOf(c) | 0x20; };
-    const auto shiftAfter = [](std::uint32_t code) -> std::size_t {
-        const std::size_t at = word.substr(0, last).rfind(static_cast<char>(code));
-        return code < 0x80 && at != std::string_view::npos ? last - at : word.size();
-    };
-    static const auto shifts = [&] {
-        std::array<std::uint8_t, 128> table{};
-        for (std::uint32_t code = 0; code < table.size(); ++code) table[code] = static_cast<std::uint8_t>(shiftAfter(code));
-        return table;
-    }();
-    for (std::size_t i = from; i + word.size() <= text.size();) {
-        const std::uint32_t end = folded(text[i + last]);
-        if (end == std::uint32_t{'t'}) {
-            std::size_t k = 0;
-            while (k < last && folded(text[i + k]) == static_cast<std::uint32_t>(word[k])) ++k;
-            if (k == last) return i;
-        }
-        i += end < shifts.size() ? shifts[end] : word.size();
+    constexpr std::size_t before = word.find('j');
+    for (std::size_t j = from + before;; ++j) {
+        j = findLetter(text, j, 'j');
+        if (j == std::basic_string_view<Char>::npos || j - before + word.size() > text.size())
+            return std::basic_string_view<Char>::npos;
+        const std::size_t start = j - before;
+        std::size_t k = 0;
+        while (k < word.size() && (codeOf(text[start + k]) | 0x20) == static_cast<std::uint32_t>(word[k])) ++k;
+        if (k == word.size()) return start;
     }
-    return std::basic_string_view<Char>::npos;
 }
 
 /// Calls fn with each line, as ForEachLine splits the text, that mentions the word

@@ -84,10 +84,20 @@ TEST(ClassList, TakesTheTextAfterTheFirstColonOfEveryLineMentioningObject)
         {"lines ended by LF or CR alone", u"object A: TButton\nobject B: TEdit\robject C: TLabel", {u"TButton", u"TEdit", u"TLabel"}},
         {"a byte-order mark read in the ANSI code page", u"\u00ef\u00bb\u00bfobject Form1: TForm1\r\n", {u"TForm"}},
         {"surrounding controls are trimmed", u"object A:\t TButton \x01\r\n", {u"TButton"}},
+        {"a j at the very start", u"j\r\nJo: x\r\nobject A: TEdit\r\n", {u"TEdit"}},
+        {"many j before the word, far into the text",
+         u"  Hint = 'jjj JJJ jab ojbect objec jobject'\r\n  Caption = 'ajax majestic object: done'\r\n",
+         {u"done'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(classListOf(c.rendering), c.entries);
+    }
+    // The word at every place within the machine words that the search takes at once.
+    for (std::size_t offset = 0; offset < 20; ++offset) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(classListOf(String(offset, u'j') + u"ObJeCt A: TMemo"), Entries{u"TMemo"});
+        EXPECT_EQ(classListOf(String(offset, u'.') + u"objec: TMemo" + String(offset, u'j')), Entries{});
     }
     // Names that differ only in case count once; which of them stays is not fixed.
     const Entries once = classListOf(u"object A: TButton\r\nobject B: TBUTTON\r\nobject C: tbutton\r\n");
