@@ -98,7 +98,8 @@ std::string valueText(const TPropInfo& prop, const PropValue& value, const TComp
     return text;
 }
 
-void printProperties(const TPersistent& object, const TComponent& root, const std::string& prefix, int depth)
+void printProperties(std::string& out, const TPersistent& object, const TComponent& root, const std::string& prefix,
+                     int depth)
 {
     for (const TPropInfo* prop : object.ClassType().properties()) {
         if (prop->kind() == tkMethod) continue; // no handler survives a load
@@ -110,55 +111,51 @@ void printProperties(const TPersistent& object, const TComponent& root, const st
             if (!sub || depth > 4) continue;
             if (const auto* collection = dynamicAs<TCollection>(sub)) {
                 for (int i = 0; i < collection->Count(); ++i)
-                    printProperties(*collection->Items(i), root, path + "[" + std::to_string(i) + "].", depth + 1);
+                    printProperties(out, *collection->Items(i), root, path + "[" + std::to_string(i) + "].", depth + 1);
                 continue;
             }
-            printProperties(*sub, root, path + ".", depth + 1);
+            printProperties(out, *sub, root, path + ".", depth + 1);
             continue;
         }
         if (!differsFromDefault(*prop, value)) continue;
-        std::cout << "  " << path << " = " << valueText(*prop, value, root) << "\n";
+        out.append("  ").append(path).append(" = ").append(valueText(*prop, value, root)).append("\n");
     }
 }
 
-void printInteger(std::string_view path, std::int64_t value)
+void printInteger(std::string& out, std::string_view path, std::int64_t value)
 {
-    formfile::compiler::SkinWriter out(8);
-    out.writeInteger(value);
-    std::cout << "  " << path << " = " << formfile::ValueToText(out.take()) << "\n";
+    formfile::compiler::SkinWriter stored(8);
+    stored.writeInteger(value);
+    out.append("  ").append(path).append(" = ").append(formfile::ValueToText(stored.take())).append("\n");
 }
 
 // What a component writes by its own code after its published properties: a form's
 // TextHeight, and the designer's position of a component that is no control.
-void printOwnValues(const TComponent& component)
+void printOwnValues(std::string& out, const TComponent& component)
 {
     if (const auto* form = dynamicAs<TCustomForm>(&component); form && form->TextHeight() != 0)
-        printInteger("TextHeight", form->TextHeight());
+        printInteger(out, "TextHeight", form->TextHeight());
     if (dynamicAs<TControl>(&component)) return;
     const auto info = static_cast<std::uint32_t>(component.DesignInfo());
-    if (info & 0xFFFFu) printInteger("Left", static_cast<std::int16_t>(info & 0xFFFFu));
-    if (info >> 16) printInteger("Top", static_cast<std::int16_t>(info >> 16));
+    if (info & 0xFFFFu) printInteger(out, "Left", static_cast<std::int16_t>(info & 0xFFFFu));
+    if (info >> 16) printInteger(out, "Top", static_cast<std::int16_t>(info >> 16));
 }
 
-void printComponent(const TComponent& component, const TComponent& root, bool props)
+void printComponent(std::string& out, const TComponent& component, const TComponent& root, bool props)
 {
     // A skin names a few classes over and over: each class's name is converted once.
     static std::unordered_map<const ClassInfo*, std::string> classNames;
     auto [name, made] = classNames.try_emplace(&component.ClassType());
     if (made) name->second = toUtf8(component.ClassName());
-    // One line made in the same buffer each time: a skin may list a hundred thousand.
-    static std::string line;
-    line.clear();
-    formfile::appendUtf8(line, component.Name());
-    line += '\t';
-    line += name->second;
-    line += '\t';
-    if (const TComponent* parent = component.GetParentComponent()) formfile::appendUtf8(line, parent->Name());
-    line += '\n';
-    std::cout << line;
+    formfile::appendUtf8(out, component.Name());
+    out += '\t';
+    out += name->second;
+    out += '\t';
+    if (const TComponent* parent = component.GetParentComponent()) formfile::appendUtf8(out, parent->Name());
+    out += '\n';
     if (!props) return;
-    printProperties(component, root, {}, 0);
-    printOwnValues(component);
+    printProperties(out, component, root, {}, 0);
+    printOwnValues(out, component);
 }
 
 } // namespace
@@ -171,7 +168,16 @@ int runLoad(const ParsedArgs& parsed)
     if (parsed.positional.size() != 1) throw UsageError{"expects one skin file"};
     const TForm* form = loadSkinForm("load", parsed.positional[0]);
     if (!form) return 1;
-    printComponent(*form, *form, props);
+    // The listing is gathered in one buffer and written a block at a time: a skin may
+    // list a hundred thousand components.
+    constexpr std::size_t block = std::size_t{1} << 16;
+    std::string out;
+    out.reserve(2 * block);
+    const auto writeOut = [&out] {
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+        out.clear();
+    };
+    printComponent(out, *form, *form, props);
     // The components lie wherever they were made: each is asked for a few lines ahead
     // of its turn, so that the walk does not wait on memory at every one.
     constexpr int ahead = 8;
@@ -179,11 +185,12 @@ int runLoad(const ParsedArgs& parsed)
     for (int i = 0; i < count; ++i) {
         if (i + ahead < count) {
             const auto* next = reinterpret_cast<const char*>(form->Components(i + ahead));
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(next + 64 * line);
         }
-        printComponent(*form->Components(i), *form, props);
+        printComponent(out, *form->Components(i), *form, props);
+        if (out.size() >= block) writeOut();
     }
+    writeOut();
     return 0;
 }
 

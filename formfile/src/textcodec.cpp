@@ -133,9 +133,13 @@ namespace {
 // U+FFFD in the lenient one.
 std::optional<std::u16string> decodeUtf8(std::string_view bytes, bool strict)
 {
+    // Names and most captions are ASCII: that part is copied byte for unit.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
     std::u16string out;
     out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
+    out.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
+    for (std::size_t pos = ascii; pos < bytes.size();) {
         char32_t cp;
         std::size_t consumed;
         if (decodeOne(bytes, pos, cp, consumed) == 0) {

@@ -188,6 +188,13 @@ struct TFormReader::Impl {
         const TPropInfo* row = nullptr;
     };
     std::unordered_map<const ClassInfo*, std::vector<RowGuess>> guesses;
+    /// The identifier last read for an integer type with a table (a colour, a cursor)
+    /// and its number: a skin names the same few over and over.
+    struct IdentGuess {
+        const TTypeInfo* type = nullptr;
+        std::string name;
+        std::int32_t value = 0;
+    } lastIdent;
 
     /// The registered classes that records named, by the bytes of their names: a skin
     /// names the same few classes over and over.
@@ -418,8 +425,10 @@ struct TFormReader::Impl {
         case tkInteger: {
             std::int32_t value = 0;
             if (in.NextValue() == formfile::vaIdent) {
-                const std::string ident = in.ReadIdent();
-                if (!type.identToInt(ident, value)) formfile::throwInvalidPropertyValue();
+                std::string ident = in.ReadIdent();
+                if (lastIdent.type == &type && lastIdent.name == ident) value = lastIdent.value;
+                else if (type.identToInt(ident, value)) lastIdent = {&type, std::move(ident), value};
+                else formfile::throwInvalidPropertyValue();
             } else {
                 value = in.ReadInteger();
             }
