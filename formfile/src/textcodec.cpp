@@ -209,9 +209,11 @@ char16_t ansiCharOf(unsigned char byte) noexcept
 
 std::u16string decodeAnsi(std::string_view bytes)
 {
-    std::u16string out;
-    out.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = ansiCharOf(static_cast<unsigned char>(bytes[i]));
+    // Each byte is its own character but for those of 0x80 to 0x9F, mended after.
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::u16string out(first, first + bytes.size());
+    for (char16_t& c : out)
+        if (c >= 0x80 && c <= 0x9F) c = ansiCharOf(static_cast<unsigned char>(c));
     return out;
 }
 

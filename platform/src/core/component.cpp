@@ -10,6 +10,7 @@
 #include "formfile/reader.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 
@@ -243,15 +244,37 @@ void TComponent::unfileName(TComponent* AComponent)
 void NameIndex::insert(std::size_t hash, TComponent* component)
 {
     if ((m_count + 1) * 2 > m_slots.size()) grow();
+    m_filed.push_back({hash, component});
+    mark(hash);
+    ++m_count;
+}
+
+void NameIndex::mark(std::size_t hash) noexcept
+{
+    const auto [a, b] = marks(hash);
+    m_filter[a / 64] |= std::uint64_t{1} << (a % 64);
+    m_filter[b / 64] |= std::uint64_t{1} << (b % 64);
+}
+
+void NameIndex::place(std::size_t hash, TComponent* component) const noexcept
+{
     std::size_t at = home(hash);
     while (m_slots[at].component) at = (at + 1) & mask();
     m_slots[at] = {hash, component};
-    ++m_count;
+}
+
+void NameIndex::settle() const noexcept
+{
+    // The places of one name do not depend on another's: the look-ups of memory for
+    // many names overlap.
+    for (const Slot& slot : m_filed) place(slot.hash, slot.component);
+    m_filed.clear();
 }
 
 void NameIndex::erase(std::size_t hash, const TComponent* component)
 {
-    if (m_slots.empty()) return;
+    if (m_count == 0) return;
+    settle();
     std::size_t at = home(hash);
     while (m_slots[at].component != component) {
         if (!m_slots[at].component) return;
@@ -270,15 +293,24 @@ void NameIndex::erase(std::size_t hash, const TComponent* component)
     }
     m_slots[gap] = {};
     --m_count;
+    // Its marks stay in the filter, which then only answers "maybe" more often, until
+    // the table grows and the filter is made again.
 }
 
 void NameIndex::grow()
 {
+    settle();
     std::vector<Slot> old = std::move(m_slots);
     m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-    m_count = 0;
+    // Eight bits of filter for each place of the table, which is at most half full:
+    // a name never filed finds both its bits set about once in a hundred.
+    m_filterBits = static_cast<unsigned>(std::countr_zero(m_slots.size())) + 3;
+    m_filter.assign((std::size_t{1} << m_filterBits) / 64, 0);
     for (const Slot& slot : old)
-        if (slot.component) insert(slot.hash, slot.component);
+        if (slot.component) {
+            place(slot.hash, slot.component);
+            mark(slot.hash);
+        }
 }
 
 TComponent::Ties& TComponent::ties()

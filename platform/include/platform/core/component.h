@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,14 @@ enum TComponentStateFlag : std::uint32_t {
 /// line, so that a look-up among a hundred thousand names touches one place of memory,
 /// not a chain of nodes. It holds no copy of a name; a look-up compares the names of
 /// those that share the hash.
+///
+/// A table of a hundred thousand names is larger than the caches, and a reader that
+/// files each name just after asking whether it is taken would wait on memory for each
+/// one. So names are filed first in a list of their own and marked in a small filter of
+/// bits, which answers most questions about a name that was never filed; the list goes
+/// into the table, many names at once, when a look-up needs the table or one is taken
+/// away. Moving them is no change of what the index holds: the index is not for several
+/// threads at once.
 class NameIndex {
 public:
     void insert(std::size_t hash, TComponent* component);
@@ -59,7 +68,8 @@ public:
     template <class Fn>
     void find(std::size_t hash, Fn fn) const
     {
-        if (m_slots.empty()) return;
+        if (!mayHold(hash)) return;
+        settle();
         for (std::size_t at = home(hash);; at = (at + 1) & mask()) {
             const Slot& slot = m_slots[at];
             if (!slot.component) return;
@@ -74,10 +84,29 @@ private:
     };
     std::size_t mask() const noexcept { return m_slots.size() - 1; }
     std::size_t home(std::size_t hash) const noexcept { return (hash * 0x9E3779B97F4A7C15ull >> 17) & mask(); }
+    /// The two bits of the filter that mark a hash.
+    std::pair<std::size_t, std::size_t> marks(std::size_t hash) const noexcept
+    {
+        const std::uint64_t mixed = hash * 0xD6E8FEB86659FD93ull;
+        return {mixed >> (64 - m_filterBits), (mixed >> (64 - 2 * m_filterBits)) & ((std::size_t{1} << m_filterBits) - 1)};
+    }
+    bool mayHold(std::size_t hash) const noexcept
+    {
+        if (m_count == 0) return false;
+        const auto [a, b] = marks(hash);
+        return (m_filter[a / 64] >> (a % 64) & 1) && (m_filter[b / 64] >> (b % 64) & 1);
+    }
+    void mark(std::size_t hash) noexcept;
+    void place(std::size_t hash, TComponent* component) const noexcept;
+    /// Moves the names filed in the list into the table.
+    void settle() const noexcept;
     void grow();
 
-    std::vector<Slot> m_slots;
-    std::size_t m_count = 0;
+    mutable std::vector<Slot> m_slots;
+    mutable std::vector<Slot> m_filed;
+    std::vector<std::uint64_t> m_filter;
+    unsigned m_filterBits = 0; ///< the filter holds 2 to the power of this many bits
+    std::size_t m_count = 0;   ///< in the table and the list
 };
 
 class TComponent : public TPersistent {
