@@ -10,7 +10,6 @@
 #include "formfile/reader.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace platform {
 
@@ -251,9 +250,8 @@ void NameIndex::insert(std::size_t hash, TComponent* component)
 
 void NameIndex::mark(std::size_t hash) noexcept
 {
-    const auto [a, b] = marks(hash);
-    m_filter[a / 64] |= std::uint64_t{1} << (a % 64);
-    m_filter[b / 64] |= std::uint64_t{1} << (b % 64);
+    const auto [word, bits] = marks(hash);
+    m_filter[word] |= bits;
 }
 
 void NameIndex::place(std::size_t hash, TComponent* component) const noexcept
@@ -302,10 +300,9 @@ void NameIndex::grow()
     settle();
     std::vector<Slot> old = std::move(m_slots);
     m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-    // Eight bits of filter for each place of the table, which is at most half full:
-    // a name never filed finds both its bits set about once in a hundred.
-    m_filterBits = static_cast<unsigned>(std::countr_zero(m_slots.size())) + 3;
-    m_filter.assign((std::size_t{1} << m_filterBits) / 64, 0);
+    // Four bits of filter for each place of the table, which is at most half full: a
+    // name never filed finds its two bits set a few times in a hundred.
+    m_filter.assign(m_slots.size() / 16, 0);
     for (const Slot& slot : old)
         if (slot.component) {
             place(slot.hash, slot.component);

@@ -84,17 +84,19 @@ private:
     };
     std::size_t mask() const noexcept { return m_slots.size() - 1; }
     std::size_t home(std::size_t hash) const noexcept { return (hash * 0x9E3779B97F4A7C15ull >> 17) & mask(); }
-    /// The two bits of the filter that mark a hash.
-    std::pair<std::size_t, std::size_t> marks(std::size_t hash) const noexcept
+    /// The word of the filter that marks a hash, and the two bits of it that do: one
+    /// place of memory for each question.
+    std::pair<std::size_t, std::uint64_t> marks(std::size_t hash) const noexcept
     {
         const std::uint64_t mixed = hash * 0xD6E8FEB86659FD93ull;
-        return {mixed >> (64 - m_filterBits), (mixed >> (64 - 2 * m_filterBits)) & ((std::size_t{1} << m_filterBits) - 1)};
+        return {(mixed >> 32) & (m_filter.size() - 1),
+                (std::uint64_t{1} << (mixed >> 20 & 63)) | (std::uint64_t{1} << (mixed >> 26 & 63))};
     }
     bool mayHold(std::size_t hash) const noexcept
     {
         if (m_count == 0) return false;
-        const auto [a, b] = marks(hash);
-        return (m_filter[a / 64] >> (a % 64) & 1) && (m_filter[b / 64] >> (b % 64) & 1);
+        const auto [word, bits] = marks(hash);
+        return (m_filter[word] & bits) == bits;
     }
     void mark(std::size_t hash) noexcept;
     void place(std::size_t hash, TComponent* component) const noexcept;
@@ -104,8 +106,7 @@ private:
 
     mutable std::vector<Slot> m_slots;
     mutable std::vector<Slot> m_filed;
-    std::vector<std::uint64_t> m_filter;
-    unsigned m_filterBits = 0; ///< the filter holds 2 to the power of this many bits
+    std::vector<std::uint64_t> m_filter; ///< a power of two of words
     std::size_t m_count = 0;   ///< in the table and the list
 };
 
