@@ -72,8 +72,9 @@ bool TPersistent::keep(const TPropInfo& key, PropValue&& value, const PropValue&
     if (it != m_values.end()) {
         it->second = std::move(value);
     } else {
-        // Most objects keep a few values: room for them at once, not one at a time.
-        if (m_values.empty()) m_values.reserve(2);
+        // Most objects keep a few values (a control its caption, its tab order and that
+        // its font is its own): room for three at once, not one at a time.
+        if (m_values.empty()) m_values.reserve(3);
         m_values.emplace_back(&key, std::move(value));
     }
     if (object) referenceKept();
@@ -88,10 +89,9 @@ bool TPersistent::takeKeptValues(const TPersistent* source)
         return true;
     }
     if (m_values == source->m_values) return false;
-    // A copy is usually given a value of its own next: room for it now.
-    m_values.clear();
-    m_values.reserve(source->m_values.size() + 1);
-    m_values.insert(m_values.end(), source->m_values.begin(), source->m_values.end());
+    // Just the room they take: a font that takes its parent's values mostly changes
+    // some of those (a skin writes each font whole), and adds none.
+    m_values = source->m_values;
     return true;
 }
 
