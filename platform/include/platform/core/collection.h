@@ -82,3 +82,13 @@ TCollectionItem* makeCollectionItem(TCollection* collection)
 }
 
 } // namespace platform
+
+/// Declares Name, a collection of items of class Item that its owner keeps (a grid's
+/// columns, a status bar's panels); its class record is made as any other's.
+#define PLATFORM_OWNED_COLLECTION(Name, Item)                                                    \
+    class Name : public ::platform::TOwnedCollection {                                           \
+        PLATFORM_CLASS(::platform::TOwnedCollection)                                             \
+    public:                                                                                      \
+        explicit Name(::platform::TPersistent* AOwner)                                           \
+            : TOwnedCollection(AOwner, Item::classInfo(), ::platform::makeCollectionItem<Item>) {} \
+    };

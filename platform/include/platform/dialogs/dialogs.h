@@ -40,12 +40,7 @@ public:
     String FileMask() const { return value(props::dialog::FileMask); }
 };
 
-class TFileTypeItems : public TOwnedCollection {
-    PLATFORM_CLASS(TOwnedCollection)
-public:
-    explicit TFileTypeItems(TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TFileTypeItem::classInfo(), makeCollectionItem<TFileTypeItem>) {}
-};
+PLATFORM_OWNED_COLLECTION(TFileTypeItems, TFileTypeItem)
 
 /// A place offered in a file dialog's side bar.
 class TFavoriteLinkItem : public TCollectionItem {
@@ -55,12 +50,7 @@ public:
     String Location() const { return value(props::dialog::Location); }
 };
 
-class TFavoriteLinkItems : public TOwnedCollection {
-    PLATFORM_CLASS(TOwnedCollection)
-public:
-    explicit TFavoriteLinkItems(TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TFavoriteLinkItem::classInfo(), makeCollectionItem<TFavoriteLinkItem>) {}
-};
+PLATFORM_OWNED_COLLECTION(TFavoriteLinkItems, TFavoriteLinkItem)
 
 /// Base of the newer file dialogs.
 class TCustomFileDialog : public TComponent {

@@ -367,12 +367,7 @@ private:
     platform::SubObject<TColumnTitle> m_title;
     platform::SubObject<platform::TFont> m_font;
 };
-class TDBGridColumns : public platform::TOwnedCollection {
-    PLATFORM_CLASS(platform::TOwnedCollection)
-public:
-    explicit TDBGridColumns(platform::TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TColumn::classInfo(), platform::makeCollectionItem<TColumn>) {}
-};
+PLATFORM_OWNED_COLLECTION(TDBGridColumns, TColumn)
 class TDBGrid : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
 public:
@@ -387,12 +382,7 @@ private:
 
 /// A panel of a status bar.
 PLATFORM_COMPONENT_SHELL(TStatusPanel, TCollectionItem)
-class TStatusPanels : public platform::TOwnedCollection {
-    PLATFORM_CLASS(platform::TOwnedCollection)
-public:
-    explicit TStatusPanels(platform::TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TStatusPanel::classInfo(), platform::makeCollectionItem<TStatusPanel>) {}
-};
+PLATFORM_OWNED_COLLECTION(TStatusPanels, TStatusPanel)
 /// A bar of panels at the bottom of its parent by default.
 class TStatusBar : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
@@ -406,12 +396,7 @@ private:
 
 /// A column of a list view.
 PLATFORM_COMPONENT_SHELL(TListColumn, TCollectionItem)
-class TListColumns : public platform::TOwnedCollection {
-    PLATFORM_CLASS(platform::TOwnedCollection)
-public:
-    explicit TListColumns(platform::TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TListColumn::classInfo(), platform::makeCollectionItem<TListColumn>) {}
-};
+PLATFORM_OWNED_COLLECTION(TListColumns, TListColumn)
 class TListView : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
 public:
@@ -435,12 +420,7 @@ PLATFORM_COMPONENT_SHELL(TTreeView, TWinControl)
 
 /// A section of a header control.
 PLATFORM_COMPONENT_SHELL(THeaderSection, TCollectionItem)
-class THeaderSections : public platform::TOwnedCollection {
-    PLATFORM_CLASS(platform::TOwnedCollection)
-public:
-    explicit THeaderSections(platform::TPersistent* AOwner)
-        : TOwnedCollection(AOwner, THeaderSection::classInfo(), platform::makeCollectionItem<THeaderSection>) {}
-};
+PLATFORM_OWNED_COLLECTION(THeaderSections, THeaderSection)
 /// A row of column headings, at the top of its parent by default.
 class THeaderControl : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
@@ -456,12 +436,7 @@ private:
 
 /// A band of a cool bar: a gripper and the control that it holds.
 PLATFORM_COMPONENT_SHELL(TCoolBand, TCollectionItem)
-class TCoolBands : public platform::TOwnedCollection {
-    PLATFORM_CLASS(platform::TOwnedCollection)
-public:
-    explicit TCoolBands(platform::TPersistent* AOwner)
-        : TOwnedCollection(AOwner, TCoolBand::classInfo(), platform::makeCollectionItem<TCoolBand>) {}
-};
+PLATFORM_OWNED_COLLECTION(TCoolBands, TCoolBand)
 /// Bands of tool bars, at the top of its parent by default; its controls keep their
 /// places in their bands.
 class TCoolBar : public platform::TWinControl {
