@@ -209,11 +209,14 @@ char16_t ansiCharOf(unsigned char byte) noexcept
 
 std::u16string decodeAnsi(std::string_view bytes)
 {
-    // Each byte is its own character but for those of 0x80 to 0x9F, mended after.
-    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::u16string out(first, first + bytes.size());
-    for (char16_t& c : out)
-        if (c >= 0x80 && c <= 0x9F) c = ansiCharOf(static_cast<unsigned char>(c));
+    // The character of every byte, looked up without a branch.
+    static constexpr std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (unsigned b = 0; b < 256; ++b) table[b] = b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : static_cast<char16_t>(b);
+        return table;
+    }();
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = characters[static_cast<unsigned char>(bytes[i])];
     return out;
 }
 
