@@ -291,4 +291,33 @@ TEST_F(LoadingTest, PropertyKindsTakeTheirValuesAndRefuseOthers)
     }
 }
 
+TEST_F(LoadingTest, IdentifiersAndSetsMetAgainReadAsWrittenAndOnlyForTheirOwnType)
+{
+    LoadComponentFromBinFile(m_form.get(), skin("object Form1: TForm1\n"
+                                                "  object L1: TLabel\n    Color = clWhite\n    Font.Style = [fsBold]\n  end\n"
+                                                "  object L2: TLabel\n    Color = clBlack\n    Font.Style = [fsBold, fsItalic]\n  end\n"
+                                                "  object L3: TLabel\n    Color = clWhite\n    Font.Style = [fsBold]\n  end\n"
+                                                "  object L4: TLabel\n    Color = clWhite\n    Font.Style = []\n  end\n"
+                                                "end\n"));
+    struct Expected { const char16_t* name; std::int32_t color; std::uint32_t style; };
+    const Expected expected[] = {
+        {u"L1", clWhite, 1u << fsBold},
+        {u"L2", clBlack, (1u << fsBold) | (1u << fsItalic)},
+        {u"L3", clWhite, 1u << fsBold},
+        {u"L4", clWhite, 0},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(toUtf8(e.name));
+        const auto* label = dynamicAs<TLabel>(m_form->FindComponent(e.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Color(), e.color);
+        EXPECT_EQ(label->Font()->Style(), e.style);
+    }
+    // The same bytes for a type that has no such name are refused.
+    EXPECT_EQ(failure("object Form1: TForm1\n  object E: TEdit\n    Color = clRed\n    Cursor = clRed\n  end\nend\n"),
+              "EReadError: Error reading E.Cursor: Invalid property value");
+    EXPECT_EQ(failure("object Form1: TForm1\n  object E: TEdit\n    Font.Style = [fsBold]\n    Anchors = [fsBold]\n  end\nend\n"),
+              "EReadError: Error reading E.Anchors: Invalid property value");
+}
+
 } // namespace

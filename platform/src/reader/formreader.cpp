@@ -195,6 +195,13 @@ struct TFormReader::Impl {
         std::string name;
         std::int32_t value = 0;
     } lastIdent;
+    /// The bytes of the set last read for a set type, and its members: a skin writes the
+    /// same few font styles and anchors over and over.
+    struct SetGuess {
+        const TTypeInfo* type = nullptr;
+        std::string_view bytes;
+        std::int64_t members = 0;
+    } lastSet;
 
     /// The registered classes that records named, by the bytes of their names: a skin
     /// names the same few classes over and over.
@@ -471,9 +478,21 @@ struct TFormReader::Impl {
             if (!awaiting.empty()) awaitingCharset.push_back({&object, &prop, awaiting});
             return;
         }
-        case tkSet:
-            object.SetPropValue(prop, std::int64_t{in.ReadSet(type.Names)});
+        case tkSet: {
+            // Bytes that begin with those of the set read last for the type are that set
+            // again: a set's record ends with its own end marker.
+            const std::size_t start = in.Position();
+            std::int64_t members = 0;
+            if (lastSet.type == &type && in.data().substr(start).starts_with(lastSet.bytes)) {
+                members = lastSet.members;
+                in.SetPosition(start + lastSet.bytes.size());
+            } else {
+                members = in.ReadSet(type.Names);
+                lastSet = {&type, in.data().substr(start, in.Position() - start), members};
+            }
+            object.SetPropValue(prop, members);
             return;
+        }
         case tkInt64:
             object.SetPropValue(prop, in.ReadInt64());
             return;
