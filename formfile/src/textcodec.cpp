@@ -1,6 +1,8 @@
 #include "formfile/textcodec.h"
 
 #include <array>
+#include <string_view>
+#include <type_traits>
 
 namespace formfile {
 
@@ -129,13 +131,21 @@ bool isWellFormedUtf8(std::string_view bytes) noexcept
 
 namespace {
 
+/// How many units the text begins with that are ASCII: names and most captions are
+/// ASCII whole, and that part is copied unit for byte.
+template <class Char>
+std::size_t asciiPrefixLength(std::basic_string_view<Char> text) noexcept
+{
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<std::make_unsigned_t<Char>>(text[ascii]) < 0x80) ++ascii;
+    return ascii;
+}
+
 // Decodes to UTF-16; an ill-formed sequence fails the strict decoding and becomes
 // U+FFFD in the lenient one.
 std::optional<std::u16string> decodeUtf8(std::string_view bytes, bool strict)
 {
-    // Names and most captions are ASCII: that part is copied byte for unit.
-    std::size_t ascii = 0;
-    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    const std::size_t ascii = asciiPrefixLength(bytes);
     std::u16string out;
     out.reserve(bytes.size());
     out.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
@@ -175,9 +185,7 @@ std::string repairUtf8(std::string_view bytes)
 
 void appendUtf8(std::string& out, std::u16string_view text)
 {
-    // Names and most captions are ASCII: that part is copied unit for byte.
-    std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+    const std::size_t ascii = asciiPrefixLength(text);
     const std::size_t at = out.size();
     out.resize(at + ascii);
     for (std::size_t i = 0; i < ascii; ++i) out[at + i] = static_cast<char>(text[i]);
@@ -210,9 +218,9 @@ char16_t ansiCharOf(unsigned char byte) noexcept
 std::u16string decodeAnsi(std::string_view bytes)
 {
     // The character of every byte, looked up without a branch.
-    static constexpr std::array<char16_t, 256> characters = [] {
+    static const std::array<char16_t, 256> characters = [] {
         std::array<char16_t, 256> table{};
-        for (unsigned b = 0; b < 256; ++b) table[b] = b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : static_cast<char16_t>(b);
+        for (unsigned b = 0; b < table.size(); ++b) table[b] = ansiCharOf(static_cast<unsigned char>(b));
         return table;
     }();
     std::u16string out(bytes.size(), u'\0');

@@ -35,12 +35,6 @@ W* widget(TForm* form, const char16_t* name)
     return control ? qobject_cast<W*>(widgets::widgetOf(*control)) : nullptr;
 }
 
-QRect bounds(TForm* form, const char16_t* name)
-{
-    auto* c = dynamicAs<TControl>(form->FindComponent(name));
-    return c ? QRect(c->Left(), c->Top(), c->Width(), c->Height()) : QRect();
-}
-
 class Controls : public WidgetTest {};
 
 /// The code page of 8-bit strings while it lives; then the default again.

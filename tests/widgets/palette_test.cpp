@@ -189,14 +189,10 @@ TEST_F(Palette, BarsKeepTheirPlaceBesideAControlAlignedToTheClientArea)
   end
 end
 )");
-    const auto rect = [form](const char16_t* name) {
-        auto* c = control(form, name);
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    EXPECT_EQ(rect(u"StatusBar1"), QRect(0, 280, 400, 20));
-    EXPECT_EQ(rect(u"ToolBar1"), QRect(0, 0, 400, 29));
-    EXPECT_EQ(rect(u"Splitter1"), QRect(0, 29, 3, 251));
-    EXPECT_EQ(rect(u"Memo1"), QRect(3, 29, 397, 251));
+    EXPECT_EQ(bounds(form, u"StatusBar1"), QRect(0, 280, 400, 20));
+    EXPECT_EQ(bounds(form, u"ToolBar1"), QRect(0, 0, 400, 29));
+    EXPECT_EQ(bounds(form, u"Splitter1"), QRect(0, 29, 3, 251));
+    EXPECT_EQ(bounds(form, u"Memo1"), QRect(3, 29, 397, 251));
 }
 
 TEST_F(Palette, APageControlShowsItsActivePageAndATabClickShowsAnother)
@@ -369,15 +365,11 @@ TEST_F(Palette, BarsHeadersAndColourAndMediaControlsShowWhatTheSkinStores)
   end
 end
 )");
-    const auto rect = [form](const char16_t* name) {
-        auto* c = control(form, name);
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    EXPECT_EQ(rect(u"Header1"), QRect(0, 0, 400, 17));
-    EXPECT_EQ(rect(u"CoolBar1"), QRect(0, 17, 400, 33)); // below the header, both at the top
-    EXPECT_EQ(rect(u"ToolBar1"), QRect(9, 0, 383, 25));
-    EXPECT_EQ(rect(u"ToolButton1"), QRect(0, 2, 30, 22));
-    EXPECT_EQ(rect(u"ToolButton2"), QRect(30, 2, 8, 22));
+    EXPECT_EQ(bounds(form, u"Header1"), QRect(0, 0, 400, 17));
+    EXPECT_EQ(bounds(form, u"CoolBar1"), QRect(0, 17, 400, 33)); // below the header, both at the top
+    EXPECT_EQ(bounds(form, u"ToolBar1"), QRect(9, 0, 383, 25));
+    EXPECT_EQ(bounds(form, u"ToolButton1"), QRect(0, 2, 30, 22));
+    EXPECT_EQ(bounds(form, u"ToolButton2"), QRect(30, 2, 8, 22));
     EXPECT_EQ(static_cast<lenient::THeaderControl*>(control(form, u"Header1"))->Sections()->Count(), 2);
 
     auto* colorBox = qobject_cast<QComboBox*>(widgets::widgetOf(*control(form, u"ColorBox1")));

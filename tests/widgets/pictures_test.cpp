@@ -133,13 +133,9 @@ TEST_F(Pictures, AnAlignedImageSizedToItsPictureKeepsTheSidesItsAlignmentSets)
         text += std::string("  object ") + (align + 2) + "1: TImage\n    Align = " + align +
                 "\n    AutoSize = True\n    Picture.Data = " + picture + "\n  end\n";
     TForm* form = loadShown(text + "end\n");
-    const auto bounds = [&](const char16_t* name) {
-        const auto* c = dynamicAs<TControl>(form->FindComponent(name));
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    EXPECT_EQ(bounds(u"Top1"), QRect(0, 0, 80, 10));
-    EXPECT_EQ(bounds(u"Left1"), QRect(0, 10, 20, 50));
-    EXPECT_EQ(bounds(u"Client1"), QRect(20, 10, 60, 50));
+    EXPECT_EQ(bounds(form, u"Top1"), QRect(0, 0, 80, 10));
+    EXPECT_EQ(bounds(form, u"Left1"), QRect(0, 10, 20, 50));
+    EXPECT_EQ(bounds(form, u"Client1"), QRect(20, 10, 60, 50));
 }
 
 TEST_F(Pictures, AnIconDrawsItsImageForTheSizeItIsDrawnAt)

@@ -42,6 +42,16 @@ std::string writeSkinBytes(const std::string& skin)
 
 std::string writeSkin(std::string_view text) { return writeSkinBytes(testsupport::skinFromText(text)); }
 
+QRect bounds(platform::TForm* form, const char16_t* name)
+{
+    const auto* c = platform::dynamicAs<platform::TControl>(form->FindComponent(name));
+    if (!c) {
+        ADD_FAILURE() << "no control " << platform::toUtf8(name);
+        return {};
+    }
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+}
+
 QMessageBox* visibleMessageBox()
 {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,10 @@ bool waitFor(const std::function<bool()>& done, int milliseconds = 5000);
 platform::TForm* loadShown(std::string_view text, bool lenient = false);
 /// The same with a skin's bytes.
 platform::TForm* loadShownSkin(const std::string& skin, bool lenient = false);
+
+/// Where the control `name` of the form sits (Left, Top, Width, Height); an empty
+/// rectangle, and a failure of the test, when the form has no such control.
+QRect bounds(platform::TForm* form, const char16_t* name);
 
 class WidgetTest : public ::testing::Test {
 protected:
