@@ -26,15 +26,22 @@ constexpr std::array<char, 512> HexPairs = [] {
     return table;
 }();
 
+// What the rendering functions do with the text of what they read: write it, or only
+// watch it for the characters that a line of the class list's scan turns on (see
+// renderPropertySparse). Both read the same bytes in the same order, enter the same
+// nesting levels and so fail alike.
+enum class Pass { Write, Watch };
+
 class TextRenderer {
 public:
-    explicit TextRenderer(std::string_view skin) : m_reader(skin) { m_out.reserve(skin.size() * 2 + 64); }
+    TextRenderer(std::string_view skin, std::size_t reserve) : m_reader(skin) { m_out.reserve(reserve); }
 
+    template <bool Sparse>
     std::string render()
     {
         try {
             m_reader.ReadSignature();
-            renderObject();
+            renderObject<Sparse>();
         } catch (Exception& e) {
             e.notePlace(failurePlace());
             throw;
@@ -48,7 +55,7 @@ public:
     std::string renderOneValue(int level)
     {
         m_level = level;
-        renderValue();
+        renderValue<Pass::Write>();
         return std::move(m_out);
     }
 
@@ -58,34 +65,83 @@ private:
         if (++m_level > MaxNestingDepth) throwInvalidStreamFormat();
     }
     void leaveLevel() { --m_level; }
-    void writeIndent() { m_out.append(2 * static_cast<std::size_t>(m_level), ' '); }
+
+    template <Pass P>
+    void put(std::string_view text)
+    {
+        if constexpr (P == Pass::Write) m_out += text;
+    }
+    template <Pass P>
+    void put(char c)
+    {
+        if constexpr (P == Pass::Write) m_out += c;
+    }
+    template <Pass P>
+    void writeIndent()
+    {
+        if constexpr (P == Pass::Write) m_out.append(2 * static_cast<std::size_t>(m_level), ' ');
+    }
+    template <Pass P>
     void newLine()
     {
-        m_out += "\r\n";
-        writeIndent();
+        put<P>("\r\n");
+        writeIndent<P>();
     }
+    template <Pass P>
     void writeInteger(std::int64_t value)
     {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_out.append(buffer, result.ptr);
+        if constexpr (P == Pass::Write) {
+            char buffer[24];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+            m_out.append(buffer, result.ptr);
+        }
     }
-    // Names and identifiers go out in UTF-8; one outside ASCII calls for the mark.
+    // A float with 15 significant digits, and the letter of its kind.
+    template <Pass P>
+    void writeGeneral(const Extended& value, char kind)
+    {
+        if constexpr (P == Pass::Write) {
+            appendGeneral(m_out, value, 15);
+            m_out += kind;
+        }
+    }
+    // Names and identifiers go out as they are stored, in UTF-8; one outside ASCII
+    // calls for the mark.
+    template <Pass P>
     void writeUtf8Name(std::string_view name)
     {
-        if (!m_utf8Idents && !isAscii(name)) m_utf8Idents = true;
-        m_out += name;
+        if constexpr (P == Pass::Write) {
+            if (!m_utf8Idents && !isAscii(name)) m_utf8Idents = true;
+            m_out += name;
+        } else {
+            watchName(name);
+        }
+    }
+    // A line can mention the word "object" only through a j in either case, and a NUL
+    // ends the text that the scan reads: a name that holds neither can do neither.
+    void watchName(std::string_view name)
+    {
+        for (const char c : name)
+            if ((c | 0x20) == 'j' || c == '\0') m_marked = true;
     }
 
+    template <bool Sparse>
     void renderObject();
     void renderHeader();
+    void renderPropertySparse();
+    template <Pass P>
     void renderProperty();
+    template <Pass P>
     void renderValue();
+    template <Pass P>
     void renderList();
+    template <Pass P>
     void renderSet();
+    template <Pass P>
     void renderCollection();
+    template <Pass P>
     void renderBinary();
-    template <class Text>
+    template <Pass P, class Text>
     void renderString(const Text& text, bool wide);
     [[noreturn]] void unknownTag(std::uint8_t tag) const;
     ErrorPlace failurePlace() const;
@@ -96,6 +152,8 @@ private:
     std::string m_objectName;
     std::string m_propName;
     bool m_utf8Idents = false;
+    // Set by a watching pass that met a j or a NUL.
+    bool m_marked = false;
     // Where the open records start, for the report of a failure; names are read again
     // from there only then.
     std::vector<std::size_t> m_recordStarts;
@@ -129,19 +187,23 @@ ErrorPlace TextRenderer::failurePlace() const
     return place;
 }
 
+template <bool Sparse>
 void TextRenderer::renderObject()
 {
     m_recordStarts.push_back(m_reader.Position());
     renderHeader();
     enterLevel();
-    while (!m_reader.EndOfList()) renderProperty();
+    while (!m_reader.EndOfList()) {
+        if constexpr (Sparse) renderPropertySparse();
+        else renderProperty<Pass::Write>();
+    }
     m_propertyStart = NoProperty;
     m_reader.ReadListEnd();
-    while (!m_reader.EndOfList()) renderObject();
+    while (!m_reader.EndOfList()) renderObject<Sparse>();
     m_reader.ReadListEnd();
     leaveLevel();
     m_recordStarts.pop_back();
-    writeIndent();
+    writeIndent<Pass::Write>();
     m_out += "end\r\n";
 }
 
@@ -150,7 +212,7 @@ void TextRenderer::renderHeader()
     const Prefix prefix = m_reader.ReadPrefix();
     const std::string className = m_reader.ReadStr();
     const std::string objectName = m_reader.ReadStr();
-    writeIndent();
+    writeIndent<Pass::Write>();
     if (prefix.has(ffInherited))
         m_out += "inherited ";
     else if (prefix.has(ffInline))
@@ -158,28 +220,42 @@ void TextRenderer::renderHeader()
     else
         m_out += "object ";
     if (!objectName.empty()) {
-        writeUtf8Name(objectName);
+        writeUtf8Name<Pass::Write>(objectName);
         m_out += ": ";
     }
-    writeUtf8Name(className);
+    writeUtf8Name<Pass::Write>(className);
     if (prefix.has(ffChildPos)) {
         m_out += " [";
-        writeInteger(prefix.childPos);
+        writeInteger<Pass::Write>(prefix.childPos);
         m_out += ']';
     }
     m_out += "\r\n";
     m_objectName = objectName.empty() ? className : objectName;
 }
 
+// A property record whose lines hold no j and no NUL is read without being written;
+// one that holds either is read again and written. Its lines are whole lines of the
+// rendering, so leaving them out joins no others.
+void TextRenderer::renderPropertySparse()
+{
+    const std::size_t start = m_reader.Position();
+    m_marked = false;
+    renderProperty<Pass::Watch>();
+    if (!m_marked) return;
+    m_reader.SetPosition(start);
+    renderProperty<Pass::Write>();
+}
+
+template <Pass P>
 void TextRenderer::renderProperty()
 {
-    writeIndent();
+    writeIndent<P>();
     m_propertyStart = m_reader.Position();
     m_propName = m_reader.ReadStr();
-    writeUtf8Name(m_propName);
-    m_out += " = ";
-    renderValue();
-    m_out += "\r\n";
+    writeUtf8Name<P>(m_propName);
+    put<P>(" = ");
+    renderValue<P>();
+    put<P>("\r\n");
 }
 
 void TextRenderer::unknownTag(std::uint8_t tag) const
@@ -190,177 +266,192 @@ void TextRenderer::unknownTag(std::uint8_t tag) const
 // Tags 128 to 149 choose their rendering by their lower seven bits. Lists, sets,
 // identifiers, binary data and collections then read on from the tag; integers,
 // floats and strings go through the typed reads, which compare the whole byte and
-// refuse such a tag.
+// refuse such a tag. Numbers and the fixed words hold neither a j nor a NUL.
+template <Pass P>
 void TextRenderer::renderValue()
 {
+    constexpr bool write = P == Pass::Write;
     const std::uint8_t tag = m_reader.NextValue();
     switch (sevenBitTag(tag)) {
-    case vaList: renderList(); return;
-    case vaInt8: case vaInt16: case vaInt32: writeInteger(m_reader.ReadInteger()); return;
-    case vaInt64: writeInteger(m_reader.ReadInt64()); return;
-    case vaExtended: case vaDouble: appendFixed(m_out, m_reader.ReadFloat()); return;
-    case vaSingle:
-        appendGeneral(m_out, Extended::fromDouble(m_reader.ReadSingle()), 15);
-        m_out += 's';
+    case vaList: renderList<P>(); return;
+    case vaInt8: case vaInt16: case vaInt32: writeInteger<P>(m_reader.ReadInteger()); return;
+    case vaInt64: writeInteger<P>(m_reader.ReadInt64()); return;
+    case vaExtended: case vaDouble: {
+        const Extended value = m_reader.ReadFloat();
+        if constexpr (write) appendFixed(m_out, value);
         return;
-    case vaCurrency:
-        appendGeneral(m_out, Extended::fromInt64(m_reader.ReadCurrency()), 15);
-        m_out += 'c';
-        return;
-    case vaDate:
-        appendGeneral(m_out, Extended::fromDouble(m_reader.ReadDate()), 15);
-        m_out += 'd';
-        return;
+    }
+    case vaSingle: writeGeneral<P>(Extended::fromDouble(m_reader.ReadSingle()), 's'); return;
+    case vaCurrency: writeGeneral<P>(Extended::fromInt64(m_reader.ReadCurrency()), 'c'); return;
+    case vaDate: writeGeneral<P>(Extended::fromDouble(m_reader.ReadDate()), 'd'); return;
     case vaString: case vaLString:
         if (tag != sevenBitTag(tag)) throwInvalidPropertyValue();
         m_reader.ReadValue();
-        renderString(m_reader.readAnsiPayload(tag == vaLString), false);
+        renderString<P>(m_reader.readAnsiPayload(tag == vaLString), false);
         return;
     case vaWString: case vaUTF8String:
         if (tag != sevenBitTag(tag)) throwInvalidPropertyValue();
         m_reader.ReadValue();
-        renderString(tag == vaWString ? m_reader.readWidePayload() : m_reader.readUtf8Payload(), true);
+        if (tag == vaWString) renderString<P>(m_reader.readWidePayload(), true);
+        else renderString<P>(m_reader.readUtf8Payload(), true);
         return;
-    case vaIdent: writeUtf8Name(m_reader.ReadIdent()); return;
-    case vaFalse: case vaTrue: case vaNil: case vaNull: m_out += m_reader.ReadIdent(); return;
-    case vaSet: renderSet(); return;
-    case vaCollection: renderCollection(); return;
-    case vaBinary: renderBinary(); return;
+    case vaIdent: writeUtf8Name<P>(m_reader.ReadIdent()); return;
+    case vaFalse: case vaTrue: case vaNil: case vaNull: put<P>(m_reader.ReadIdent()); return;
+    case vaSet: renderSet<P>(); return;
+    case vaCollection: renderCollection<P>(); return;
+    case vaBinary: renderBinary<P>(); return;
     default: unknownTag(sevenBitTag(tag));
     }
 }
 
+template <Pass P>
 void TextRenderer::renderList()
 {
     m_reader.ReadValue();
-    m_out += '(';
+    put<P>('(');
     enterLevel();
     while (!m_reader.EndOfList()) {
-        newLine();
-        renderValue();
+        newLine<P>();
+        renderValue<P>();
     }
     m_reader.ReadListEnd();
     leaveLevel();
-    m_out += ')';
+    put<P>(')');
 }
 
+template <Pass P>
 void TextRenderer::renderSet()
 {
     m_reader.ReadValue();
-    m_out += '[';
+    put<P>('[');
     bool first = true;
-    // Element names are stored in UTF-8 and written in the system ANSI code page.
+    // Element names are stored in UTF-8 and written in the system ANSI code page, which
+    // has no other character for a j or a NUL.
     for (std::string name = m_reader.ReadStr(); !name.empty(); name = m_reader.ReadStr()) {
-        if (!first) m_out += ", ";
+        if (!first) put<P>(", ");
         first = false;
-        m_out += isAscii(name) ? name : encodeAnsi(*decodeUtf8Strict(name));
+        if constexpr (P == Pass::Write) m_out += isAscii(name) ? name : encodeAnsi(*decodeUtf8Strict(name));
+        else watchName(name);
     }
-    m_out += ']';
+    put<P>(']');
 }
 
+template <Pass P>
 void TextRenderer::renderCollection()
 {
     m_reader.ReadValue();
-    m_out += '<';
+    put<P>('<');
     enterLevel();
     while (!m_reader.EndOfList()) {
-        newLine();
-        m_out += "item";
+        newLine<P>();
+        put<P>("item");
         std::int32_t index = 0;
         const bool hasIndex = m_reader.readCollectionItemStart(&index);
         if (hasIndex) {
-            m_out += " [";
-            writeInteger(index);
-            m_out += ']';
+            put<P>(" [");
+            writeInteger<P>(index);
+            put<P>(']');
         }
-        m_out += "\r\n";
+        put<P>("\r\n");
         enterLevel();
-        while (!m_reader.EndOfList()) renderProperty();
+        while (!m_reader.EndOfList()) renderProperty<P>();
         m_reader.ReadListEnd();
         leaveLevel();
-        writeIndent();
-        m_out += "end";
+        writeIndent<P>();
+        put<P>("end");
     }
     m_reader.ReadListEnd();
     leaveLevel();
-    m_out += '>';
+    put<P>('>');
 }
 
+template <Pass P>
 void TextRenderer::renderBinary()
 {
     m_reader.ReadValue();
     const std::string_view bytes = m_reader.readBinaryPayload();
-    m_out += '{';
+    put<P>('{');
     enterLevel();
-    const bool multiLine = bytes.size() >= static_cast<std::size_t>(BytesPerLine);
-    const std::size_t lines = bytes.size() / BytesPerLine + 1;
-    m_out.reserve(m_out.size() + 2 * bytes.size() + lines * (2 * static_cast<std::size_t>(m_level) + 2) + 2);
-    for (std::size_t start = 0; start < bytes.size(); start += BytesPerLine) {
-        if (multiLine) newLine();
-        const std::size_t end = std::min(bytes.size(), start + BytesPerLine);
-        const std::size_t at = m_out.size();
-        m_out.resize(at + 2 * (end - start));
-        char* dst = m_out.data() + at;
-        for (std::size_t i = start; i < end; ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            *dst++ = HexPairs[2 * b];
-            *dst++ = HexPairs[2 * b + 1];
+    if constexpr (P == Pass::Write) {
+        const bool multiLine = bytes.size() >= static_cast<std::size_t>(BytesPerLine);
+        const std::size_t lines = bytes.size() / BytesPerLine + 1;
+        m_out.reserve(m_out.size() + 2 * bytes.size() + lines * (2 * static_cast<std::size_t>(m_level) + 2) + 2);
+        for (std::size_t start = 0; start < bytes.size(); start += BytesPerLine) {
+            if (multiLine) newLine<P>();
+            const std::size_t end = std::min(bytes.size(), start + BytesPerLine);
+            const std::size_t at = m_out.size();
+            m_out.resize(at + 2 * (end - start));
+            char* dst = m_out.data() + at;
+            for (std::size_t i = start; i < end; ++i) {
+                const auto b = static_cast<unsigned char>(bytes[i]);
+                *dst++ = HexPairs[2 * b];
+                *dst++ = HexPairs[2 * b + 1];
+            }
         }
     }
     leaveLevel();
-    m_out += '}';
+    put<P>('}');
 }
 
 // Runs of plain characters are quoted; special ones (below 32, the apostrophe, and
 // above 127 for UTF-16 text) stand between them as #nnn. No line holds more than
-// LineLength characters of the value; continued lines end with " +".
-template <class Text>
-void TextRenderer::renderString(const Text& text, bool wide)
+// LineLength characters of the value; continued lines end with " +". Only a j of the
+// text itself can put one on its lines, and no NUL goes out as it is.
+template <Pass P, class Text>
+void TextRenderer::renderString(const Text& text, [[maybe_unused]] bool wide)
 {
     const std::size_t length = text.size();
     if (length == 0) {
-        m_out += "''";
+        put<P>("''");
         return;
     }
-    const auto special = [&](std::size_t i) {
-        const auto c = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<typename Text::value_type>>(text[i]));
-        return c < 32 || c == '\'' || (wide && c > 127);
-    };
-    const auto lineLength = static_cast<std::size_t>(LineLength);
+    using Unit = std::make_unsigned_t<typename Text::value_type>;
     enterLevel();
-    if (length > lineLength) newLine();
-    std::size_t lineStart = 0;
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t j = i + 1;
-        if (special(i)) {
-            m_out += '#';
-            writeInteger(static_cast<std::make_unsigned_t<typename Text::value_type>>(text[i]));
-        } else {
-            while (j < length && !special(j) && j - lineStart < lineLength) ++j;
-            // The system code page is a single-byte one, so no double-byte character
-            // can be split at the end of a line.
-            m_out += '\'';
-            for (std::size_t k = i; k < j; ++k) m_out += static_cast<char>(text[k]);
-            m_out += '\'';
+    if constexpr (P == Pass::Watch) {
+        for (const auto c : text)
+            if ((static_cast<Unit>(c) | 0x20) == 'j') m_marked = true;
+    } else {
+        const auto special = [&](std::size_t i) {
+            const auto c = static_cast<std::uint32_t>(static_cast<Unit>(text[i]));
+            return c < 32 || c == '\'' || (wide && c > 127);
+        };
+        const auto lineLength = static_cast<std::size_t>(LineLength);
+        if (length > lineLength) newLine<P>();
+        std::size_t lineStart = 0;
+        std::size_t i = 0;
+        for (;;) {
+            std::size_t j = i + 1;
+            if (special(i)) {
+                m_out += '#';
+                writeInteger<P>(static_cast<Unit>(text[i]));
+            } else {
+                while (j < length && !special(j) && j - lineStart < lineLength) ++j;
+                // The system code page is a single-byte one, so no double-byte character
+                // can be split at the end of a line.
+                m_out += '\'';
+                for (std::size_t k = i; k < j; ++k) m_out += static_cast<char>(text[k]);
+                m_out += '\'';
+            }
+            if (j - lineStart >= lineLength && j < length) {
+                m_out += " +";
+                newLine<P>();
+                lineStart = j;
+            }
+            if (j >= length) break;
+            i = j;
         }
-        if (j - lineStart >= lineLength && j < length) {
-            m_out += " +";
-            newLine();
-            lineStart = j;
-        }
-        if (j >= length) break;
-        i = j;
     }
     leaveLevel();
 }
 
 } // namespace
 
-std::string ObjectBinaryToText(std::string_view skin) { return TextRenderer(skin).render(); }
+std::string ObjectBinaryToText(std::string_view skin) { return TextRenderer(skin, skin.size() * 2 + 64).render<false>(); }
+
+std::string ObjectBinaryToObjectLines(std::string_view skin) { return TextRenderer(skin, skin.size() / 2 + 64).render<true>(); }
 
 void ObjectBinaryToText(std::string_view skin, std::string& output) { output += ObjectBinaryToText(skin); }
 
-std::string ValueToText(std::string_view value, int level) { return TextRenderer(value).renderOneValue(level); }
+std::string ValueToText(std::string_view value, int level) { return TextRenderer(value, value.size() * 2 + 64).renderOneValue(level); }
 
 } // namespace formfile

@@ -2,10 +2,10 @@
 
 #include "program/ombrelu.h"
 
-#include "platform/rtl/objecttext.h"
 #include "platform/rtl/streams.h"
 #include "platform/text/strutils.h"
 
+#include "formfile/objecttext.h"
 #include "formfile/textcodec.h"
 
 #include <algorithm>
@@ -148,7 +148,11 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
     memStream->LoadFromFile(BinFile);
     auto strStream = std::make_unique<TStringStream>();
     memStream->SetPosition(0);
-    ObjectBinaryToText(*memStream, *strStream);
+    // The scan below takes only lines that mention the word object, and stops at the
+    // first NUL: the rendering leaves out the property records that hold neither a j
+    // nor a NUL, which reads and fails as the whole rendering does and takes a fraction
+    // of its time and memory.
+    strStream->WriteAll(formfile::ObjectBinaryToObjectLines(memStream->Memory()));
     memStream.reset();
 
     // The scan reads the rendering's bytes where they lie: the ANSI code page makes each

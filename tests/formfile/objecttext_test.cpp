@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <fstream>
 
 using namespace formfile;
@@ -254,7 +255,51 @@ TEST(ObjectText, FailuresWriteNothing)
             EXPECT_EQ(e.message(), c.message);
         }
         EXPECT_EQ(output, "kept");
+        // The object lines read the same bytes, and fail alike.
+        try {
+            ObjectBinaryToObjectLines(c.skin);
+            ADD_FAILURE() << "no error from the object lines";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
     }
+}
+
+TEST(ObjectText, ObjectLinesLeaveOutEveryPropertyRecordWithoutAJOrANul)
+{
+    struct Case { const char* name; std::function<void(Skin&)> value; bool kept; };
+    const Case cases[] = {
+        {"an integer", [](Skin& s) { s.int16(-300); }, false},
+        {"a plain string", [](Skin& s) { s.str("plain: text"); }, false},
+        {"a string mentioning object", [](Skin& s) { s.str("Object: Size"); }, true},
+        {"a NUL in a string goes out as #0", [](Skin& s) { s.str("a\0b"s); }, false},
+        {"a long string with a J on a later line", [](Skin& s) { s.str(std::string(100, 'x') + "J"); }, true},
+        {"UTF-16 text with a j", [](Skin& s) { s.wide(u"\u044fj"); }, true},
+        {"UTF-8 text beyond ASCII", [](Skin& s) { s.utf8("\xD0\xAF"); }, false},
+        {"an identifier with a j", [](Skin& s) { s.ident("clMajenta"); }, true},
+        {"an identifier holding a NUL", [](Skin& s) { s.ident("a\0b"s); }, true},
+        {"a set member with a J", [](Skin& s) { s.byte(vaSet).name("akLeft").name("akJ").end(); }, true},
+        {"a set without", [](Skin& s) { s.byte(vaSet).name("akLeft").end(); }, false},
+        {"a list holding an identifier with a j",
+         [](Skin& s) { s.byte(vaList).int8(1).ident("jump").end(); }, true},
+        {"a collection item's property named with a j",
+         [](Skin& s) { s.byte(vaCollection).byte(vaList).name("Major").int8(1).end().end(); }, true},
+        {"a collection without", [](Skin& s) { s.byte(vaCollection).byte(vaList).name("Width").int8(1).end().end(); }, false},
+        {"binary data", [](Skin& s) { s.binary("jjjj"); }, false},
+        {"a float", [](Skin& s) { s.extended(1.5L); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string skin = Skin::oneProperty("P", c.value);
+        EXPECT_EQ(ObjectBinaryToObjectLines(skin), c.kept ? ObjectBinaryToText(skin) : "object F: TF\r\nend\r\n");
+    }
+    // A property named with a j is kept whatever it holds; headers and ends always are.
+    Skin s;
+    s.object("TF", "F").name("Left").int8(1).name("ObjectMenuItem").ident("Item1").end();
+    s.object("TButton", "B").name("Caption").str("x").end().end();
+    s.object("TEdit", "").end().end().end();
+    EXPECT_EQ(ObjectBinaryToObjectLines(s.bytes),
+              "object F: TF\r\n  ObjectMenuItem = Item1\r\n  object B: TButton\r\n  end\r\n  object TEdit\r\n  end\r\nend\r\n");
 }
 
 TEST(ObjectText, DeepNestingEndsInAnOrderlyFailure)

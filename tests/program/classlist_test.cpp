@@ -164,6 +164,18 @@ TEST_F(SkinFileTest, ReadsTheClassListOfASkinFile)
     EXPECT_EQ(entriesOf(list), (Entries{u"Size'", u"TButton", u"TEdit", u"TForm"}));
 }
 
+TEST_F(SkinFileTest, AnIdentifierHoldingANulEndsTheScanOfTheFile)
+{
+    using namespace std::string_literals;
+    // Form1: TForm1 { Cursor = a<NUL>b; Button1: TButton {}; Edit1: TEdit {} }, the
+    // identifier coming first: a writer stores any name's bytes.
+    const std::string skin = "TPF0\x06TForm1\x05" "Form1"s + "\x06" "Cursor\x07\x03" "a\0b"s + "\0"s
+                             + "\x07TButton\x07" "Button1\0\0"s + "\x05TEdit\x05" "Edit1\0\0"s + "\0"s;
+    TStringList list;
+    GetClassListFromBinFile(writeFile("nul.bin", skin), list);
+    EXPECT_EQ(entriesOf(list), Entries{u"TForm"});
+}
+
 TEST_F(SkinFileTest, NamesOutsideAsciiArriveAsTheAnsiReadingOfTheirUtf8)
 {
     const std::string className = "T\xD0\x9A\xD0\xBD\xD0\xBE\xD0\xBF\xD0\xBA\xD0\xB0"; // TКнопка

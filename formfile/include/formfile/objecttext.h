@@ -21,6 +21,13 @@ std::string ObjectBinaryToText(std::string_view skin);
 /// read; on failure `output` is left as it was.
 void ObjectBinaryToText(std::string_view skin, std::string& output);
 
+/// The rendering less the lines of every property record that holds neither the letter
+/// j, in either case, nor a NUL byte: whole lines are left out, and those that remain
+/// are every line that can mention the word "object", and every NUL, in their order
+/// (the byte-order mark goes in front only for a name on them). Reads and fails exactly as ObjectBinaryToText does; for a scan that looks only at
+/// such lines, and only up to the first NUL, it reads as the whole rendering.
+std::string ObjectBinaryToObjectLines(std::string_view skin);
+
 /// The text of one value as the rendering writes it after "Name = " on a property line
 /// at nesting level `level` (1 for the root record's properties): `value` holds the
 /// value as a skin stores it, its tag first. A value that the rendering spreads over
