@@ -149,8 +149,9 @@ private:
     TReader m_reader;
     std::string m_out;
     int m_level = 0;
-    std::string m_objectName;
-    std::string m_propName;
+    // Where they lie in the skin, which outlives the renderer.
+    std::string_view m_objectName;
+    std::string_view m_propName;
     bool m_utf8Idents = false;
     // Set by a watching pass that met a j or a NUL.
     bool m_marked = false;
@@ -210,8 +211,8 @@ void TextRenderer::renderObject()
 void TextRenderer::renderHeader()
 {
     const Prefix prefix = m_reader.ReadPrefix();
-    const std::string className = m_reader.ReadStr();
-    const std::string objectName = m_reader.ReadStr();
+    const std::string_view className = m_reader.readName();
+    const std::string_view objectName = m_reader.readName();
     writeIndent<Pass::Write>();
     if (prefix.has(ffInherited))
         m_out += "inherited ";
@@ -251,7 +252,7 @@ void TextRenderer::renderProperty()
 {
     writeIndent<P>();
     m_propertyStart = m_reader.Position();
-    m_propName = m_reader.ReadStr();
+    m_propName = m_reader.readName();
     writeUtf8Name<P>(m_propName);
     put<P>(" = ");
     renderValue<P>();

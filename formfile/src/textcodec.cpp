@@ -1,6 +1,7 @@
 #include "formfile/textcodec.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -106,10 +107,28 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept
 
 bool isAscii(std::string_view bytes) noexcept
 {
-    // The bytes' bits together, in one pass without a branch per byte.
-    unsigned char all = 0;
-    for (const char c : bytes) all |= static_cast<unsigned char>(c);
-    return all < 0x80;
+    // The bytes' bits together, eight at a time: names are mostly a few words long, and
+    // the last word read overlaps the one before it.
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    std::uint64_t all = 0;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) all |= word(p);
+        all |= word(p + n - 8);
+    } else if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        all = head | tail;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) all |= static_cast<unsigned char>(p[i]);
+    }
+    return (all & 0x8080808080808080u) == 0;
 }
 
 bool isWellFormedUtf8(std::string_view bytes) noexcept

@@ -54,3 +54,21 @@ TEST(TextCodec, Utf16ToUtf8ReplacesLoneSurrogates)
     const char16_t lone[] = {u'a', 0xD800, u'b', 0};
     EXPECT_EQ(encodeUtf8(lone), "a\xEF\xBF\xBD" "b");
 }
+
+TEST(TextCodec, AsciiMeansNoByteAbove127AtAnyPlaceOrLength)
+{
+    // The test takes several bytes at once: a high byte must show at every place of
+    // texts short and long, and in the last, overlapping word.
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string ascii(length, 'a');
+        EXPECT_TRUE(isAscii(ascii)) << length;
+        EXPECT_TRUE(isWellFormedUtf8(ascii)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text = ascii;
+            text[at] = '\x80';
+            EXPECT_FALSE(isAscii(text)) << length << " " << at;
+            text[at] = '\xFF';
+            EXPECT_FALSE(isAscii(text)) << length << " " << at;
+        }
+    }
+}
