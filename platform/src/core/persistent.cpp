@@ -60,11 +60,11 @@ const PropValue* TPersistent::kept(const TPropInfo& key) const
     return nullptr;
 }
 
-bool TPersistent::keep(const TPropInfo& key, PropValue&& value, const PropValue& initial)
+bool TPersistent::keep(const TPropInfo& key, PropValue&& value, bool initial)
 {
     const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == &key; });
-    if (it == m_values.end() ? value == initial : it->second == value) return false;
-    if (value == initial) {
+    if (it == m_values.end() ? initial : it->second == value) return false;
+    if (initial) {
         m_values.erase(it);
         return true;
     }
@@ -102,6 +102,22 @@ PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
     return prop.initialValue();
 }
 
+namespace {
+
+/// Whether `value` (an ordinal already cut to the type) is the row's initial value:
+/// ordinals and strings are held against the row's defaults where they lie, without
+/// making the initial value.
+bool isInitialValue(const TPropInfo& prop, const PropValue& value)
+{
+    if (const auto* ordinal = std::get_if<std::int64_t>(&value); ordinal && (prop.PropType->isOrdinal() || prop.kind() == tkInt64))
+        return *ordinal == prop.OrdDefault;
+    if (const auto* text = std::get_if<String>(&value); text && prop.PropType->isString())
+        return *text == prop.StrDefault;
+    return value == prop.initialValue();
+}
+
+} // namespace
+
 void TPersistent::SetPropValue(const TPropInfo& prop, PropValue value)
 {
     if (prop.ReadOnly) throw EPropReadOnly(std::string(formfile::msg::PropertyIsReadOnly));
@@ -110,7 +126,8 @@ void TPersistent::SetPropValue(const TPropInfo& prop, PropValue value)
         return;
     }
     if (auto* ordinal = std::get_if<std::int64_t>(&value)) *ordinal = prop.PropType->truncate(*ordinal);
-    if (keep(prop.key(), std::move(value), prop.initialValue())) PropertyChanged(prop.key());
+    const bool initial = isInitialValue(prop, value);
+    if (keep(prop.key(), std::move(value), initial)) PropertyChanged(prop.key());
 }
 
 PropValue TPersistent::valueOf(const TPropInfo& key) const

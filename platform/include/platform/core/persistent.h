@@ -137,10 +137,10 @@ protected:
 
 private:
     PropValue valueOf(const TPropInfo& key) const;
-    /// Keeps the value under the key (dropping it when it is the initial one again);
-    /// returns false when it was the value already. An object value makes the holder
-    /// listen.
-    bool keep(const TPropInfo& key, PropValue&& value, const PropValue& initial);
+    /// Keeps the value under the key (dropping it when it is the initial one again, as
+    /// `initial` tells); returns false when it was the value already. An object value
+    /// makes the holder listen.
+    bool keep(const TPropInfo& key, PropValue&& value, bool initial);
 
     std::vector<std::pair<const TPropInfo*, PropValue>> m_values;
     TPersistent* m_keeper = nullptr;

@@ -61,6 +61,7 @@ struct TTypeInfo {
     {
         return Kind == tkInteger || Kind == tkChar || Kind == tkWChar || Kind == tkEnumeration || Kind == tkSet;
     }
+    bool isString() const noexcept { return Kind == tkString || Kind == tkLString || Kind == tkWString || Kind == tkUString; }
     /// The ordinal of an enumeration member (ASCII case ignored) within the accepted
     /// range; -1 when the name is none of them.
     int enumValue(std::string_view name) const noexcept;
