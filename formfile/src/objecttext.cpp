@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace formfile {
@@ -25,6 +26,33 @@ constexpr std::array<char, 512> HexPairs = [] {
     }
     return table;
 }();
+
+// Whether the bytes hold a j in either case or, with `orNul`, a NUL byte; taken eight
+// at a time. A byte of a word is zero in `(w - ones) & ~w & highs` exactly when the
+// word has a zero byte.
+bool holdsLetterJ(std::string_view bytes, bool orNul) noexcept
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    constexpr std::uint64_t js = 0x6A6A6A6A6A6A6A6Au;
+    constexpr std::uint64_t cases = 0x2020202020202020u;
+    const auto hasZero = [](std::uint64_t w) { return ((w - ones) & ~w & highs) != 0; };
+    const auto holds = [&](std::uint64_t w) { return hasZero((w | cases) ^ js) || (orNul && hasZero(w)); };
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if ((p[i] | 0x20) == 'j' || (orNul && p[i] == '\0')) return true;
+        return false;
+    }
+    std::uint64_t w;
+    for (; n > 8; p += 8, n -= 8) {
+        std::memcpy(&w, p, sizeof w);
+        if (holds(w)) return true;
+    }
+    std::memcpy(&w, p + n - 8, sizeof w);
+    return holds(w);
+}
 
 // What the rendering functions do with the text of what they read: write it, or only
 // watch it for the characters that a line of the class list's scan turns on (see
@@ -118,11 +146,21 @@ private:
         }
     }
     // A line can mention the word "object" only through a j in either case, and a NUL
-    // ends the text that the scan reads: a name that holds neither can do neither.
+    // ends the text that the scan reads: a name that holds neither can do neither. The
+    // bytes are taken as stored; an ill-formed name, which is written empty, may only
+    // be written when it need not be.
     void watchName(std::string_view name)
     {
-        for (const char c : name)
-            if ((c | 0x20) == 'j' || c == '\0') m_marked = true;
+        if (holdsLetterJ(name, true)) m_marked = true;
+    }
+
+    // An 8-bit string as renderString watches it: a NUL goes out as #0.
+    void watchAnsiString(std::string_view bytes)
+    {
+        if (bytes.empty()) return;
+        enterLevel();
+        if (holdsLetterJ(bytes, false)) m_marked = true;
+        leaveLevel();
     }
 
     template <bool Sparse>
@@ -252,8 +290,13 @@ void TextRenderer::renderProperty()
 {
     writeIndent<P>();
     m_propertyStart = m_reader.Position();
-    m_propName = m_reader.readName();
-    writeUtf8Name<P>(m_propName);
+    if constexpr (P == Pass::Write) {
+        m_propName = m_reader.readName();
+        writeUtf8Name<P>(m_propName);
+    } else {
+        m_propName = m_reader.readNameBytes();
+        watchName(m_propName);
+    }
     put<P>(" = ");
     renderValue<P>();
     put<P>("\r\n");
@@ -261,7 +304,9 @@ void TextRenderer::renderProperty()
 
 void TextRenderer::unknownTag(std::uint8_t tag) const
 {
-    throw EReadError(formatMessage(msg::ErrorReading, {m_objectName, ".", m_propName, std::int64_t{tag}}));
+    // A watching pass keeps the property's name as stored: an ill-formed one reads empty.
+    const std::string_view propName = isWellFormedUtf8(m_propName) ? m_propName : std::string_view();
+    throw EReadError(formatMessage(msg::ErrorReading, {m_objectName, ".", propName, std::int64_t{tag}}));
 }
 
 // Tags 128 to 149 choose their rendering by their lower seven bits. Lists, sets,
@@ -288,7 +333,8 @@ void TextRenderer::renderValue()
     case vaString: case vaLString:
         if (tag != sevenBitTag(tag)) throwInvalidPropertyValue();
         m_reader.ReadValue();
-        renderString<P>(m_reader.readAnsiPayload(tag == vaLString), false);
+        if constexpr (P == Pass::Write) renderString<P>(m_reader.readAnsiPayload(tag == vaLString), false);
+        else watchAnsiString(m_reader.readAnsiPayload(tag == vaLString));
         return;
     case vaWString: case vaUTF8String:
         if (tag != sevenBitTag(tag)) throwInvalidPropertyValue();

@@ -233,6 +233,8 @@ TEST(ObjectText, FailuresWriteNothing)
         {"unknown tag", Skin::oneProperty("Caption", [](Skin& s) { s.byte(99); }), "Error reading F.Caption: 99"},
         {"unknown tag with the high bit", Skin::oneProperty("Caption", [](Skin& s) { s.byte(0xE3); }),
          "Error reading F.Caption: 99"},
+        {"ill-formed property name with an unknown tag", Skin::oneProperty("\xC3", [](Skin& s) { s.byte(99); }),
+         "Error reading F.: 99"},
         {"unnamed object reports its class",
          Skin().object("TF", "").name("P").byte(22).end().end().bytes, "Error reading TF.P: 22"},
         {"high-bit integer tag", Skin::oneProperty("P", [](Skin& s) { s.byte(0x82).byte(1); }), "Invalid property value"},
@@ -292,6 +294,23 @@ TEST(ObjectText, ObjectLinesLeaveOutEveryPropertyRecordWithoutAJOrANul)
         SCOPED_TRACE(c.name);
         const std::string skin = Skin::oneProperty("P", c.value);
         EXPECT_EQ(ObjectBinaryToObjectLines(skin), c.kept ? ObjectBinaryToText(skin) : "object F: TF\r\nend\r\n");
+    }
+    // A j or a NUL at any place of an identifier or a string, short or long.
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(std::to_string(length) + " " + std::to_string(at));
+            for (const char c : {'j', 'J', '\0'}) {
+                std::string name(length, 'k');
+                name[at] = c;
+                const std::string identifier = Skin::oneProperty("P", [&](Skin& s) { s.ident(name); });
+                EXPECT_EQ(ObjectBinaryToObjectLines(identifier), ObjectBinaryToText(identifier));
+                const std::string string = Skin::oneProperty("P", [&](Skin& s) { s.str(name); });
+                EXPECT_EQ(ObjectBinaryToObjectLines(string),
+                          c == '\0' ? "object F: TF\r\nend\r\n" : ObjectBinaryToText(string));
+            }
+        }
+        const std::string plain = Skin::oneProperty("P", [&](Skin& s) { s.ident(std::string(length, 'k')); });
+        EXPECT_EQ(ObjectBinaryToObjectLines(plain), "object F: TF\r\nend\r\n");
     }
     // A property named with a j is kept whatever it holds; headers and ends always are.
     Skin s;
