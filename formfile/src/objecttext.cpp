@@ -6,6 +6,7 @@
 #include "formfile/textcodec.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -27,30 +28,38 @@ constexpr std::array<char, 512> HexPairs = [] {
     return table;
 }();
 
-// Whether the bytes hold a j in either case or, with `orNul`, a NUL byte; taken eight
-// at a time. A byte of a word is zero in `(w - ones) & ~w & highs` exactly when the
-// word has a zero byte.
-bool holdsLetterJ(std::string_view bytes, bool orNul) noexcept
+// Whether the bytes hold a j in either case or, with OrNul, a NUL byte; taken eight at
+// a time. A word has a zero byte exactly when `(w - ones) & ~w & highs` is not zero.
+// The last few bytes are read as a whole word where `limit` (the end of the data they
+// lie in) allows, the bytes beyond them (the high ones of a little-endian word) taken
+// as 'A's, which are neither.
+template <bool OrNul>
+bool holdsLetterJ(std::string_view bytes, const char* limit) noexcept
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
     constexpr std::uint64_t js = 0x6A6A6A6A6A6A6A6Au;
     constexpr std::uint64_t cases = 0x2020202020202020u;
+    constexpr std::uint64_t none = 0x4141414141414141u;
     const auto hasZero = [](std::uint64_t w) { return ((w - ones) & ~w & highs) != 0; };
-    const auto holds = [&](std::uint64_t w) { return hasZero((w | cases) ^ js) || (orNul && hasZero(w)); };
+    const auto holds = [&](std::uint64_t w) { return hasZero((w | cases) ^ js) || (OrNul && hasZero(w)); };
     const char* p = bytes.data();
     std::size_t n = bytes.size();
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i)
-            if ((p[i] | 0x20) == 'j' || (orNul && p[i] == '\0')) return true;
-        return false;
-    }
     std::uint64_t w;
-    for (; n > 8; p += 8, n -= 8) {
+    for (; n >= 8; p += 8, n -= 8) {
         std::memcpy(&w, p, sizeof w);
         if (holds(w)) return true;
     }
-    std::memcpy(&w, p + n - 8, sizeof w);
+    if (n == 0) return false;
+    w = none;
+    if (std::endian::native == std::endian::little && limit - p >= 8) {
+        std::uint64_t read;
+        std::memcpy(&read, p, sizeof read);
+        const std::uint64_t mine = (std::uint64_t{1} << (8 * n)) - 1;
+        w = (read & mine) | (none & ~mine);
+    } else {
+        std::memcpy(&w, p, n);
+    }
     return holds(w);
 }
 
@@ -151,15 +160,16 @@ private:
     // be written when it need not be.
     void watchName(std::string_view name)
     {
-        if (holdsLetterJ(name, true)) m_marked = true;
+        if (holdsLetterJ<true>(name, dataEnd())) m_marked = true;
     }
 
+    const char* dataEnd() const noexcept { return m_reader.data().data() + m_reader.data().size(); }
     // An 8-bit string as renderString watches it: a NUL goes out as #0.
     void watchAnsiString(std::string_view bytes)
     {
         if (bytes.empty()) return;
         enterLevel();
-        if (holdsLetterJ(bytes, false)) m_marked = true;
+        if (holdsLetterJ<false>(bytes, dataEnd())) m_marked = true;
         leaveLevel();
     }
 

@@ -153,7 +153,9 @@ void GetClassListFromBinFile(const String& BinFile, TStringList& ClassList)
     // nor a NUL, which reads and fails as the whole rendering does and takes a fraction
     // of its time and memory.
     strStream->WriteAll(formfile::ObjectBinaryToObjectLines(memStream->Memory()));
-    memStream.reset();
+    // Both streams are released on return, one after the other: the file's bytes and
+    // the rendering then leave one free block, which the loader's own read of the file
+    // takes again, on memory already in use, rather than on fresh pages.
 
     // The scan reads the rendering's bytes where they lie: the ANSI code page makes each
     // byte one character, and ASCII characters only of ASCII bytes, so that its lines,
