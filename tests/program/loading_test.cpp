@@ -320,4 +320,27 @@ TEST_F(LoadingTest, IdentifiersAndSetsMetAgainReadAsWrittenAndOnlyForTheirOwnTyp
               "EReadError: Error reading E.Anchors: Invalid property value");
 }
 
+TEST_F(LoadingTest, PathsMetAgainInTheSamePlaceNameTheirOwnRows)
+{
+    // Each label's second record: the same path as before, another inner part, another
+    // sub-object, and a part that no row has.
+    LoadComponentFromBinFile(m_form.get(), skin("object Form1: TForm1\n"
+                                                "  object L1: TLabel\n    Left = 1\n    Font.Height = -20\n  end\n"
+                                                "  object L2: TLabel\n    Left = 2\n    Font.Height = -30\n  end\n"
+                                                "  object L3: TLabel\n    Left = 3\n    Font.Charset = 204\n  end\n"
+                                                "  object L4: TLabel\n    Left = 4\n    Constraints.MaxWidth = 50\n  end\n"
+                                                "end\n"));
+    const auto label = [&](const char16_t* name) { return dynamicAs<TLabel>(m_form->FindComponent(name)); };
+    ASSERT_TRUE(label(u"L1") && label(u"L2") && label(u"L3") && label(u"L4"));
+    EXPECT_EQ(label(u"L1")->Font()->Height(), -20);
+    EXPECT_EQ(label(u"L2")->Font()->Height(), -30);
+    EXPECT_EQ(label(u"L3")->Font()->Charset(), 204);
+    EXPECT_EQ(label(u"L3")->Font()->Height(), TFont().Height());
+    EXPECT_EQ(label(u"L4")->Left(), 4);
+    EXPECT_EQ(label(u"L4")->Constraints()->MaxWidth(), 50);
+    EXPECT_EQ(failure("object Form1: TForm1\n  object L1: TLabel\n    Font.Height = -20\n  end\n"
+                      "  object L2: TLabel\n    Font.Heigth = -20\n  end\nend\n"),
+              "EReadError: Error reading L2.Font.Heigth: Property Heigth does not exist");
+}
+
 } // namespace

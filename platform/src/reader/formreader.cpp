@@ -13,6 +13,7 @@
 
 #include "formfile/messages.h"
 #include "formfile/reader.h"
+#include "formfile/textcodec.h"
 
 #include <algorithm>
 #include <mutex>
@@ -184,8 +185,12 @@ struct TFormReader::Impl {
     /// class, the name that each place of its last object's records began with, and the
     /// row it named.
     struct RowGuess {
-        std::string name;
-        const TPropInfo* row = nullptr;
+        std::string path;                       ///< the whole path, well-formed
+        std::string name;                       ///< its first part
+        const TPropInfo* row = nullptr;         ///< the row that part named
+        const ClassInfo* innerClass = nullptr;  ///< the class of the object its last part named a row of
+        std::string innerName;                  ///< that last part
+        const TPropInfo* innerRow = nullptr;    ///< and the row (null for none)
     };
     std::unordered_map<const ClassInfo*, std::vector<RowGuess>> guesses;
     /// The identifier last read for an integer type with a table (a colour, a cursor)
@@ -348,7 +353,25 @@ struct TFormReader::Impl {
     {
         if (guess && guess->row && guess->name == name) return guess->row;
         const TPropInfo* row = cls.findProperty(name);
-        if (guess) *guess = {std::string(name), row};
+        if (guess) {
+            guess->name = name;
+            guess->row = row;
+        }
+        return row;
+    }
+
+    /// The row that the last part of a path names in an object of class `cls` that an
+    /// earlier part reached: as for the record in the same place of the last object of
+    /// the class, when that was the same class and name, else looked up.
+    static const TPropInfo* innerRow(const ClassInfo& cls, std::string_view name, RowGuess* guess)
+    {
+        if (guess && guess->innerClass == &cls && guess->innerName == name) return guess->innerRow;
+        const TPropInfo* row = cls.findProperty(name);
+        if (guess) {
+            guess->innerClass = &cls;
+            guess->innerName = name;
+            guess->innerRow = row;
+        }
         return row;
     }
 
@@ -363,7 +386,13 @@ struct TFormReader::Impl {
     void readProperty(TPersistent& instance, TComponent& holder, bool standIn, RowGuess* guess = nullptr)
     {
         const std::size_t recordStart = in.Position();
-        const std::string_view path = in.readName();
+        // The path as the record in the same place of the last object of the class was
+        // is well-formed: only another one is checked.
+        std::string_view path = in.readNameBytes();
+        if (!guess || path != guess->path) {
+            if (!formfile::isWellFormedUtf8(path)) path = {};
+            else if (guess) guess->path = path;
+        }
         const std::size_t valueStart = in.Position();
         try {
             if (standIn && !instance.ClassType().findProperty(path)) {
@@ -412,7 +441,7 @@ struct TFormReader::Impl {
         }
         const std::string_view last = path.substr(start);
         if (const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), last, guess)
-                                               : object->ClassType().findProperty(last)) {
+                                               : innerRow(object->ClassType(), last, guess)) {
             readValue(*object, holder, *prop);
             return;
         }
