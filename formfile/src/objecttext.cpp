@@ -352,8 +352,12 @@ void TextRenderer::renderValue()
         if (tag == vaWString) renderString<P>(m_reader.readWidePayload(), true);
         else renderString<P>(m_reader.readUtf8Payload(), true);
         return;
-    case vaIdent: writeUtf8Name<P>(m_reader.ReadIdent()); return;
-    case vaFalse: case vaTrue: case vaNil: case vaNull: put<P>(m_reader.ReadIdent()); return;
+    case vaIdent:
+        // Bytes that the reading repairs are no j and no NUL.
+        if constexpr (P == Pass::Write) writeUtf8Name<P>(m_reader.ReadIdent());
+        else watchName(m_reader.readIdentBytes());
+        return;
+    case vaFalse: case vaTrue: case vaNil: case vaNull: put<P>(m_reader.readIdentBytes()); return;
     case vaSet: renderSet<P>(); return;
     case vaCollection: renderCollection<P>(); return;
     case vaBinary: renderBinary<P>(); return;
@@ -384,7 +388,7 @@ void TextRenderer::renderSet()
     bool first = true;
     // Element names are stored in UTF-8 and written in the system ANSI code page, which
     // has no other character for a j or a NUL.
-    for (std::string name = m_reader.ReadStr(); !name.empty(); name = m_reader.ReadStr()) {
+    for (std::string_view name = m_reader.readName(); !name.empty(); name = m_reader.readName()) {
         if (!first) put<P>(", ");
         first = false;
         if constexpr (P == Pass::Write) m_out += isAscii(name) ? name : encodeAnsi(*decodeUtf8Strict(name));

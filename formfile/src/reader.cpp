@@ -233,6 +233,22 @@ std::string TReader::ReadIdent()
     }
 }
 
+std::string_view TReader::readIdentBytes()
+{
+    switch (sevenBitTag(m_in.peekByte())) {
+    case vaIdent:
+        return atomically([&] {
+            m_in.readByte();
+            return readNameBytes();
+        });
+    case vaFalse: m_in.readByte(); return "False";
+    case vaTrue: m_in.readByte(); return "True";
+    case vaNil: m_in.readByte(); return "nil";
+    case vaNull: m_in.readByte(); return "Null";
+    default: throwInvalidPropertyValue();
+    }
+}
+
 bool TReader::ReadBoolean()
 {
     const std::uint8_t tag = m_in.peekByte();

@@ -103,6 +103,8 @@ public:
     /// vaIdent (lenient UTF-8: each ill-formed sequence becomes U+FFFD), or the bare
     /// tags vaFalse, vaTrue, vaNil, vaNull as "False", "True", "nil", "Null".
     std::string ReadIdent();
+    /// ReadIdent without the copy and the repair: an identifier's bytes as stored.
+    std::string_view readIdentBytes();
     /// vaFalse or vaTrue.
     bool ReadBoolean();
     /// vaSet whose names are members of `memberNames` (compared ignoring ASCII case),
