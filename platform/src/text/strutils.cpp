@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -45,13 +47,12 @@ std::size_t foldedHash(std::basic_string_view<Char> name) noexcept
     return static_cast<std::size_t>(hash * 0xFF51AFD7ED558CCDull);
 }
 
+constexpr bool isAsciiIdentStart(UChar32 c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isAsciiIdentPart(UChar32 c) { return isAsciiIdentStart(c) || (c >= '0' && c <= '9'); }
+
 // ASCII is answered at once; the rest asks the character tables.
-bool isIdentStart(UChar32 c)
-{
-    if (c < 0x80) return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return u_isalpha(c);
-}
-bool isIdentPart(UChar32 c) { return isIdentStart(c) || (c < 0x80 ? c >= '0' && c <= '9' : u_isdigit(c)); }
+bool isIdentStart(UChar32 c) { return c < 0x80 ? isAsciiIdentStart(c) : u_isalpha(c); }
+bool isIdentPart(UChar32 c) { return c < 0x80 ? isAsciiIdentPart(c) : u_isalpha(c) || u_isdigit(c); }
 
 } // namespace
 
@@ -104,6 +105,16 @@ String Trim(std::u16string_view S)
 bool IsValidIdent(std::u16string_view S)
 {
     if (S.empty()) return false;
+    // ASCII names, nearly all of them, by a table: 1 for a part, 2 for a start too.
+    static constexpr std::array<std::uint8_t, 128> ascii = [] {
+        std::array<std::uint8_t, 128> table{};
+        for (UChar32 c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = isAsciiIdentStart(c) ? 3 : isAsciiIdentPart(c) ? 1 : 0;
+        return table;
+    }();
+    if (std::all_of(S.begin(), S.end(), [](char16_t c) { return c < 0x80; })) {
+        if (!(ascii[S.front()] & 2)) return false;
+        return std::all_of(S.begin() + 1, S.end(), [](char16_t c) { return ascii[c] != 0; });
+    }
     const auto length = static_cast<std::int32_t>(S.size());
     std::int32_t i = 0;
     bool first = true;
