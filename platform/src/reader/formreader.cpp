@@ -182,15 +182,14 @@ struct TFormReader::Impl {
     std::vector<EightBitString> awaitingCharset;
 
     /// Objects of one class mostly list the same properties in the same order: for each
-    /// class, the name that each place of its last object's records began with, and the
-    /// row it named.
+    /// class, the path that each place of its last object's records named, and the rows
+    /// that its parts named.
     struct RowGuess {
-        std::string path;                       ///< the whole path, well-formed
-        std::string name;                       ///< its first part
-        const TPropInfo* row = nullptr;         ///< the row that part named
-        const ClassInfo* innerClass = nullptr;  ///< the class of the object its last part named a row of
-        std::string innerName;                  ///< that last part
-        const TPropInfo* innerRow = nullptr;    ///< and the row (null for none)
+        std::string path;                      ///< the whole path, well-formed
+        bool named = false;                    ///< whether the rows below are the path's
+        const TPropInfo* row = nullptr;        ///< the row of its first part (null for none)
+        const ClassInfo* innerClass = nullptr; ///< in a longer path, the class its last part was looked up in
+        const TPropInfo* innerRow = nullptr;   ///< and the row of that part there (null for none)
     };
     std::unordered_map<const ClassInfo*, std::vector<RowGuess>> guesses;
     /// The identifier last read for an integer type with a table (a colour, a cursor)
@@ -347,30 +346,31 @@ struct TFormReader::Impl {
         in.ReadListEnd();
     }
 
-    /// The row of the property that a record names first: the row that the record in the
-    /// same place of the last object of the class named by the same bytes, else looked up.
-    static const TPropInfo* firstRow(const ClassInfo& cls, std::string_view name, RowGuess* guess)
+    /// The row that the first part of a path names: as the record in the same place of
+    /// the last object of the class found when the path is the same (`known`), else
+    /// looked up. A path of one part is then named whole.
+    static const TPropInfo* firstRow(const ClassInfo& cls, std::string_view part, RowGuess* guess, bool known)
     {
-        if (guess && guess->row && guess->name == name) return guess->row;
-        const TPropInfo* row = cls.findProperty(name);
+        if (known) return guess->row;
+        const TPropInfo* row = cls.findProperty(part);
         if (guess) {
-            guess->name = name;
             guess->row = row;
+            guess->named = part.size() == guess->path.size();
         }
         return row;
     }
 
-    /// The row that the last part of a path names in an object of class `cls` that an
-    /// earlier part reached: as for the record in the same place of the last object of
-    /// the class, when that was the same class and name, else looked up.
-    static const TPropInfo* innerRow(const ClassInfo& cls, std::string_view name, RowGuess* guess)
+    /// The row that the last part of a longer path names in the object of class `cls`
+    /// that the parts before it reached: as the record in the same place found when the
+    /// path and that class are the same, else looked up.
+    static const TPropInfo* lastRow(const ClassInfo& cls, std::string_view part, RowGuess* guess, bool known)
     {
-        if (guess && guess->innerClass == &cls && guess->innerName == name) return guess->innerRow;
-        const TPropInfo* row = cls.findProperty(name);
+        if (known && guess->innerClass == &cls) return guess->innerRow;
+        const TPropInfo* row = cls.findProperty(part);
         if (guess) {
             guess->innerClass = &cls;
-            guess->innerName = name;
             guess->innerRow = row;
+            guess->named = true;
         }
         return row;
     }
@@ -387,11 +387,15 @@ struct TFormReader::Impl {
     {
         const std::size_t recordStart = in.Position();
         // The path as the record in the same place of the last object of the class was
-        // is well-formed: only another one is checked.
+        // is well-formed, and names the same rows: only another one is checked.
         std::string_view path = in.readNameBytes();
-        if (!guess || path != guess->path) {
+        const bool known = guess && guess->named && path == guess->path;
+        if (!known) {
             if (!formfile::isWellFormedUtf8(path)) path = {};
-            else if (guess) guess->path = path;
+            if (guess) {
+                guess->path = path;
+                guess->named = false;
+            }
         }
         const std::size_t valueStart = in.Position();
         try {
@@ -399,7 +403,7 @@ struct TFormReader::Impl {
                 in.SkipValue();
                 return;
             }
-            applyPath(instance, holder, path, guess);
+            applyPath(instance, holder, path, guess, known);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const formfile::Exception& e) {
@@ -415,13 +419,13 @@ struct TFormReader::Impl {
         }
     }
 
-    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path, RowGuess* guess)
+    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path, RowGuess* guess, bool known)
     {
         TPersistent* object = &instance;
         std::size_t start = 0;
         for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', start)) {
             const std::string_view part = path.substr(start, dot - start);
-            const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), part, guess)
+            const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), part, guess, known)
                                                : object->ClassType().findProperty(part);
             if (!prop) {
                 // Offered whole to what the object streams by its own code.
@@ -440,8 +444,8 @@ struct TFormReader::Impl {
             start = dot + 1;
         }
         const std::string_view last = path.substr(start);
-        if (const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), last, guess)
-                                               : innerRow(object->ClassType(), last, guess)) {
+        if (const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), last, guess, known)
+                                               : lastRow(object->ClassType(), last, guess, known)) {
             readValue(*object, holder, *prop);
             return;
         }
