@@ -103,6 +103,25 @@ std::size_t findObjectWord(std::basic_string_view<Char> text, std::size_t from)
     }
 }
 
+/// Where the line that holds `from` ends: at the first CR or LF from there, or at the
+/// end of the text. Bytes are searched for each of the two at once.
+template <class Char>
+std::size_t lineEnd(std::basic_string_view<Char> text, std::size_t from)
+{
+    if constexpr (sizeof(Char) == 1) {
+        const Char* at = text.data() + from;
+        const std::size_t rest = text.size() - from;
+        const void* cr = std::memchr(at, '\r', rest);
+        const std::size_t upTo = cr ? static_cast<std::size_t>(static_cast<const Char*>(cr) - at) : rest;
+        const void* lf = std::memchr(at, '\n', upTo);
+        return from + (lf ? static_cast<std::size_t>(static_cast<const Char*>(lf) - at) : upTo);
+    } else {
+        std::size_t end = from;
+        while (end < text.size() && text[end] != Char('\r') && text[end] != Char('\n')) ++end;
+        return end;
+    }
+}
+
 /// Calls fn with each line, as ForEachLine splits the text, that mentions the word
 /// object: the text is searched for the word, and only the lines around it are cut out.
 template <class Char, class Fn>
@@ -115,8 +134,7 @@ void forEachLineMentioningObject(std::basic_string_view<Char> text, Fn fn)
         if (hit == std::basic_string_view<Char>::npos) return;
         std::size_t start = hit;
         while (start > 0 && !isBreak(text[start - 1])) --start;
-        std::size_t end = hit;
-        while (end < text.size() && !isBreak(text[end])) ++end;
+        const std::size_t end = lineEnd(text, hit);
         fn(text.substr(start, end - start));
         if (end >= text.size()) return;
         from = end + 1;

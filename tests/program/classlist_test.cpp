@@ -176,6 +176,18 @@ TEST_F(SkinFileTest, AnIdentifierHoldingANulEndsTheScanOfTheFile)
     EXPECT_EQ(entriesOf(list), Entries{u"TForm"});
 }
 
+TEST_F(SkinFileTest, ALineBreakInAnObjectNameEndsTheLineThere)
+{
+    using namespace std::string_literals;
+    // Form1: TForm1 { "A:<LF>x": TButton {}; "B:<CR>y": TEdit {} }: each header line ends
+    // at its colon, and what follows the break mentions no object.
+    const std::string skin = "TPF0\x06TForm1\x05" "Form1\0"s + "\x07TButton\x04" "A:\nx\0\0"s
+                             + "\x05TEdit\x04" "B:\ry\0\0"s + "\0"s;
+    TStringList list;
+    GetClassListFromBinFile(writeFile("breaks.bin", skin), list);
+    EXPECT_EQ(entriesOf(list), (Entries{u"", u"TForm"}));
+}
+
 TEST_F(SkinFileTest, NamesOutsideAsciiArriveAsTheAnsiReadingOfTheirUtf8)
 {
     const std::string className = "T\xD0\x9A\xD0\xBD\xD0\xBE\xD0\xBF\xD0\xBA\xD0\xB0"; // TКнопка
