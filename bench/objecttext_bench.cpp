@@ -1,5 +1,6 @@
 // The converter beside floors measured on the same bytes in the same run: reading the
-// file, and hex-encoding its bytes with a lookup table.
+// file, and hex-encoding its bytes with a lookup table; and the rendering that the class
+// list scans.
 
 #include "sampleskins.h"
 
@@ -49,6 +50,17 @@ void convertFile(benchmark::State& state, const SampleFile& sample)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.bytes.size()));
 }
 
+// The rendering that the class list scans: only the lines that may mention "object".
+void objectLines(benchmark::State& state, const SampleFile& sample)
+{
+    for (auto _ : state) {
+        const std::string bytes = bench::readWholeFile(sample.path);
+        std::string text = formfile::ObjectBinaryToObjectLines(bytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.bytes.size()));
+}
+
 void readFileFloor(benchmark::State& state, const SampleFile& sample)
 {
     for (auto _ : state) {
@@ -86,6 +98,7 @@ void BM_BinaryHeavy_Convert(benchmark::State& s) { convertFile(s, binaryHeavy())
 void BM_BinaryHeavy_FloorReadFile(benchmark::State& s) { readFileFloor(s, binaryHeavy()); }
 void BM_BinaryHeavy_FloorReadAndHex(benchmark::State& s) { hexFloor(s, binaryHeavy()); }
 void BM_Components10k_Convert(benchmark::State& s) { convertFile(s, manyComponents()); }
+void BM_Components10k_ObjectLines(benchmark::State& s) { objectLines(s, manyComponents()); }
 void BM_Components10k_FloorReadFile(benchmark::State& s) { readFileFloor(s, manyComponents()); }
 void BM_Components10k_FloorReadAndHex(benchmark::State& s) { hexFloor(s, manyComponents()); }
 
@@ -95,5 +108,6 @@ BENCHMARK(BM_BinaryHeavy_Convert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BinaryHeavy_FloorReadFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BinaryHeavy_FloorReadAndHex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Components10k_Convert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Components10k_ObjectLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Components10k_FloorReadFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Components10k_FloorReadAndHex)->Unit(benchmark::kMillisecond);
