@@ -16,6 +16,7 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -186,6 +187,8 @@ struct TFormReader::Impl {
     /// that its parts named.
     struct RowGuess {
         std::string path;                      ///< the whole path, well-formed
+        std::size_t firstDot = 0;              ///< where its first full stop is (npos: none)
+        bool moreDots = false;                 ///< whether another one follows
         bool named = false;                    ///< whether the rows below are the path's
         const TPropInfo* row = nullptr;        ///< the row of its first part (null for none)
         const ClassInfo* innerClass = nullptr; ///< in a longer path, the class its last part was looked up in
@@ -346,6 +349,27 @@ struct TFormReader::Impl {
         in.ReadListEnd();
     }
 
+    /// Whether two names hold the same bytes; a name of up to sixteen is compared a word
+    /// at a time, without a call.
+    static bool sameBytes(std::string_view a, std::string_view b) noexcept
+    {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        // The first and the last word of each, which overlap in a name shorter than two.
+        const auto same = [&]<class Word>(Word) {
+            Word a0, a1, b0, b1;
+            std::memcpy(&a0, a.data(), sizeof(Word));
+            std::memcpy(&a1, a.data() + n - sizeof(Word), sizeof(Word));
+            std::memcpy(&b0, b.data(), sizeof(Word));
+            std::memcpy(&b1, b.data() + n - sizeof(Word), sizeof(Word));
+            return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+        };
+        if (n > 16) return a == b;
+        if (n >= 8) return same(std::uint64_t{});
+        if (n >= 4) return same(std::uint32_t{});
+        return a == b;
+    }
+
     /// The row that the first part of a path names: as the record in the same place of
     /// the last object of the class found when the path is the same (`known`), else
     /// looked up. A path of one part is then named whole.
@@ -389,11 +413,14 @@ struct TFormReader::Impl {
         // The path as the record in the same place of the last object of the class was
         // is well-formed, and names the same rows: only another one is checked.
         std::string_view path = in.readNameBytes();
-        const bool known = guess && guess->named && path == guess->path;
+        const bool known = guess && guess->named && sameBytes(path, guess->path);
         if (!known) {
             if (!formfile::isWellFormedUtf8(path)) path = {};
             if (guess) {
                 guess->path = path;
+                guess->firstDot = path.find('.');
+                guess->moreDots = guess->firstDot != std::string_view::npos
+                                  && path.find('.', guess->firstDot + 1) != std::string_view::npos;
                 guess->named = false;
             }
         }
@@ -423,7 +450,12 @@ struct TFormReader::Impl {
     {
         TPersistent* object = &instance;
         std::size_t start = 0;
-        for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', start)) {
+        // The full stops of a path met again are where they were.
+        const auto nextDot = [&](std::size_t from) {
+            if (known && !guess->moreDots) return from == 0 ? guess->firstDot : std::string_view::npos;
+            return path.find('.', from);
+        };
+        for (std::size_t dot = nextDot(0); dot != std::string_view::npos; dot = nextDot(start)) {
             const std::string_view part = path.substr(start, dot - start);
             const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), part, guess, known)
                                                : object->ClassType().findProperty(part);
