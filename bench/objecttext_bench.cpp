@@ -40,22 +40,14 @@ const SampleFile& manyComponents()
     return sample;
 }
 
-void convertFile(benchmark::State& state, const SampleFile& sample)
+// Reads the file and renders it: whole, or only the lines that the class list scans
+// (those that may mention "object").
+void convertFile(benchmark::State& state, const SampleFile& sample,
+                 std::string (*render)(std::string_view) = formfile::ObjectBinaryToText)
 {
     for (auto _ : state) {
         const std::string bytes = bench::readWholeFile(sample.path);
-        std::string text = formfile::ObjectBinaryToText(bytes);
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.bytes.size()));
-}
-
-// The rendering that the class list scans: only the lines that may mention "object".
-void objectLines(benchmark::State& state, const SampleFile& sample)
-{
-    for (auto _ : state) {
-        const std::string bytes = bench::readWholeFile(sample.path);
-        std::string text = formfile::ObjectBinaryToObjectLines(bytes);
+        std::string text = render(bytes);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.bytes.size()));
@@ -98,7 +90,7 @@ void BM_BinaryHeavy_Convert(benchmark::State& s) { convertFile(s, binaryHeavy())
 void BM_BinaryHeavy_FloorReadFile(benchmark::State& s) { readFileFloor(s, binaryHeavy()); }
 void BM_BinaryHeavy_FloorReadAndHex(benchmark::State& s) { hexFloor(s, binaryHeavy()); }
 void BM_Components10k_Convert(benchmark::State& s) { convertFile(s, manyComponents()); }
-void BM_Components10k_ObjectLines(benchmark::State& s) { objectLines(s, manyComponents()); }
+void BM_Components10k_ObjectLines(benchmark::State& s) { convertFile(s, manyComponents(), formfile::ObjectBinaryToObjectLines); }
 void BM_Components10k_FloorReadFile(benchmark::State& s) { readFileFloor(s, manyComponents()); }
 void BM_Components10k_FloorReadAndHex(benchmark::State& s) { hexFloor(s, manyComponents()); }
 

@@ -26,7 +26,7 @@ using namespace platform;
 bool differsFromDefault(const TPropInfo& prop, const PropValue& value)
 {
     if (!prop.HasDefault) return true;
-    return value != prop.initialValue();
+    return !prop.isInitialValue(value);
 }
 
 // A text that the ANSI code page holds whole is stored in its bytes, as the writers of

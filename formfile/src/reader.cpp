@@ -217,21 +217,8 @@ char16_t TReader::ReadChar()
     });
 }
 
-std::string TReader::ReadIdent()
-{
-    switch (sevenBitTag(m_in.peekByte())) {
-    case vaIdent:
-        return atomically([&] {
-            m_in.readByte();
-            return repairUtf8(readNameBytes());
-        });
-    case vaFalse: m_in.readByte(); return "False";
-    case vaTrue: m_in.readByte(); return "True";
-    case vaNil: m_in.readByte(); return "nil";
-    case vaNull: m_in.readByte(); return "Null";
-    default: throwInvalidPropertyValue();
-    }
-}
+// The bare tags' words are well-formed and come through the repair as they are.
+std::string TReader::ReadIdent() { return repairUtf8(readIdentBytes()); }
 
 std::string_view TReader::readIdentBytes()
 {

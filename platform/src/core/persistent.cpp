@@ -102,22 +102,6 @@ PropValue TPersistent::GetPropValue(const TPropInfo& prop) const
     return prop.initialValue();
 }
 
-namespace {
-
-/// Whether `value` (an ordinal already cut to the type) is the row's initial value:
-/// ordinals and strings are held against the row's defaults where they lie, without
-/// making the initial value.
-bool isInitialValue(const TPropInfo& prop, const PropValue& value)
-{
-    if (const auto* ordinal = std::get_if<std::int64_t>(&value); ordinal && (prop.PropType->isOrdinal() || prop.kind() == tkInt64))
-        return *ordinal == prop.OrdDefault;
-    if (const auto* text = std::get_if<String>(&value); text && prop.PropType->isString())
-        return *text == prop.StrDefault;
-    return value == prop.initialValue();
-}
-
-} // namespace
-
 void TPersistent::SetPropValue(const TPropInfo& prop, PropValue value)
 {
     if (prop.ReadOnly) throw EPropReadOnly(std::string(formfile::msg::PropertyIsReadOnly));
@@ -126,7 +110,7 @@ void TPersistent::SetPropValue(const TPropInfo& prop, PropValue value)
         return;
     }
     if (auto* ordinal = std::get_if<std::int64_t>(&value)) *ordinal = prop.PropType->truncate(*ordinal);
-    const bool initial = isInitialValue(prop, value);
+    const bool initial = prop.isInitialValue(value);
     if (keep(prop.key(), std::move(value), initial)) PropertyChanged(prop.key());
 }
 

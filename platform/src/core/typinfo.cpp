@@ -75,4 +75,21 @@ PropValue TPropInfo::initialValue() const
     }
 }
 
+bool TPropInfo::isInitialValue(const PropValue& value) const
+{
+    // Ordinals and strings are held against the defaults where they lie.
+    switch (kind()) {
+    case tkInteger: case tkChar: case tkWChar: case tkEnumeration: case tkSet: case tkInt64: {
+        const auto* ordinal = std::get_if<std::int64_t>(&value);
+        return ordinal && *ordinal == OrdDefault;
+    }
+    case tkString: case tkLString: case tkWString: case tkUString: {
+        const auto* text = std::get_if<String>(&value);
+        return text && *text == StrDefault;
+    }
+    default:
+        return value == initialValue();
+    }
+}
+
 } // namespace platform

@@ -355,7 +355,8 @@ struct TFormReader::Impl {
     {
         const std::size_t n = a.size();
         if (n != b.size()) return false;
-        // The first and the last word of each, which overlap in a name shorter than two.
+        // The first and the last word of each, which overlap in a name shorter than two
+        // words.
         const auto same = [&]<class Word>(Word) {
             Word a0, a1, b0, b1;
             std::memcpy(&a0, a.data(), sizeof(Word));

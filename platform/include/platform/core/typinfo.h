@@ -61,7 +61,6 @@ struct TTypeInfo {
     {
         return Kind == tkInteger || Kind == tkChar || Kind == tkWChar || Kind == tkEnumeration || Kind == tkSet;
     }
-    bool isString() const noexcept { return Kind == tkString || Kind == tkLString || Kind == tkWString || Kind == tkUString; }
     /// The ordinal of an enumeration member (ASCII case ignored) within the accepted
     /// range; -1 when the name is none of them.
     int enumValue(std::string_view name) const noexcept;
@@ -127,6 +126,8 @@ struct TPropInfo {
     ClassRole role() const noexcept { return PropType->Role; }
     /// The value a new object has before anything is set.
     PropValue initialValue() const;
+    /// Whether `value` is that value, without making it.
+    bool isInitialValue(const PropValue& value) const;
 };
 
 /// Rows of the tables. `nodefault` marks a property that is always written.
