@@ -27,6 +27,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -215,11 +216,12 @@ int pointsOf(const QFont& font)
     return std::max(1, static_cast<int>(std::lround(font.pointSizeF())));
 }
 
-/// The font as the form holds it: the family, whole points and the style.
+/// The font as the form holds it: the family that shows it (the face that was matched,
+/// not the one asked for), whole points and the style.
 QFont formFont(const QFont& shown)
 {
     QFont font;
-    font.setFamily(shown.family());
+    font.setFamily(QFontInfo(shown).family());
     font.setPointSize(pointsOf(shown));
     font.setBold(shown.bold());
     font.setItalic(shown.italic());
@@ -285,9 +287,10 @@ const std::map<QString, std::vector<const char*>>& carriedProperties()
         {"QPushButton", {"text", "iconSize", "default", "flat"}},
         {"QToolButton", {"text", "iconSize", "toolButtonStyle", "autoRaise", "checkable", "checked"}},
         {"QLabel", {"text", "textFormat", "alignment", "wordWrap", "scaledContents"}},
-        {"QLineEdit", {"text", "echoMode", "maxLength", "readOnly", "alignment"}},
+        {"QLineEdit", {"text", "placeholderText", "echoMode", "maxLength", "readOnly", "alignment"}},
         {"QPlainTextEdit",
-         {"plainText", "readOnly", "lineWrapMode", "horizontalScrollBarPolicy", "verticalScrollBarPolicy"}},
+         {"plainText", "placeholderText", "readOnly", "lineWrapMode", "horizontalScrollBarPolicy",
+          "verticalScrollBarPolicy"}},
         {"QCheckBox", {"text", "layoutDirection", "tristate", "checked"}},
         {"QRadioButton", {"text", "layoutDirection", "checked"}},
         {"QComboBox", {"editable", "currentIndex"}},
@@ -369,7 +372,7 @@ public:
         for (int i = 0; i < m_form.ControlCount(); ++i) control(*m_form.Controls(i), QPoint(), font, clientWidget);
         if (mainWindow) {
             m_xml.writeEndElement();
-            menuBar(client.width(), barHeight);
+            menuBar(*bar, client.width(), barHeight, font, clientWidget->palette());
         }
         actions();
 
@@ -438,6 +441,7 @@ private:
             return QStringLiteral("QTabWidget");
         if (dynamicAs<lenient::TDrawGrid>(&c) || dynamicAs<lenient::TDBGrid>(&c)) return QStringLiteral("QTableWidget");
         if (dynamicAs<TImage>(&c)) return QStringLiteral("QLabel");
+        if (dynamicAs<lenient::TSplitter>(&c)) return QStringLiteral("QSplitter");
         const QString cls = widget ? qtClassOf(*widget) : QStringLiteral("QWidget");
         if (carriedProperties().count(cls)) return cls;
         // Panels, bevels, shapes, bars and the other controls that the preview draws itself.
@@ -458,6 +462,7 @@ private:
         const QFont font = widget ? formFont(widget->font()) : parentFont;
         look(c, widget, font, parentFont, parentWidget);
         ownValues(c, widget, cls);
+        if (dynamicAs<lenient::TRadioGroup>(&c) && widget) radioItems(widget);
         if (cls == QStringLiteral("QTabWidget")) {
             tabWidget(c, widget, bounds.topLeft(), font);
         } else if (const auto* win = dynamicAs<TWinControl>(&c)) {
@@ -465,6 +470,21 @@ private:
                 control(*win->Controls(i), bounds.topLeft(), font, widget ? widget : parentWidget);
         }
         m_xml.writeEndElement();
+    }
+
+    /// The radio buttons of a radio group's items, as its box shows them.
+    void radioItems(QWidget* box)
+    {
+        int index = 0;
+        for (const QRadioButton* button : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            m_xml.writeStartElement("widget");
+            m_xml.writeAttribute("class", "QRadioButton");
+            m_xml.writeAttribute("name", m_names.unique(m_widgetName.at(box) + QStringLiteral("Item") + QString::number(index++), {}));
+            rectProperty("geometry", button->geometry());
+            stringProperty("text", button->text());
+            if (button->isChecked()) boolProperty("checked", true);
+            m_xml.writeEndElement();
+        }
     }
 
     /// What every control carries: its state, tool tip, font, colours, class and handlers.
@@ -477,7 +497,12 @@ private:
         if (!widget->toolTip().isEmpty()) stringProperty("toolTip", widget->toolTip());
         if (!sameFont(font, parentFont)) fontProperty(font);
         if (parentWidget) paletteProperty(widget->palette(), parentWidget->palette());
-        if (widget->autoFillBackground()) boolProperty("autoFillBackground", true);
+        // A background of the parent's colour is left to the parent, which a tab widget's
+        // page paints in its style's own.
+        const QColor background = widget->palette().color(widget->backgroundRole());
+        if (widget->autoFillBackground() &&
+            (!parentWidget || background != parentWidget->palette().color(parentWidget->backgroundRole())))
+            boolProperty("autoFillBackground", true);
     }
 
     static bool isPage(const TControl& c)
@@ -509,11 +534,14 @@ private:
                                                 button->icon().pixmap(button->iconSize()).toImage()));
         if (const auto* image = dynamicAs<TImage>(&c)) imageValues(*image);
         if (cls == QStringLiteral("QFrame")) frameValues(c);
+        if (cls == QStringLiteral("QSplitter"))
+            enumProperty("orientation", c.Height() > c.Width() ? "Qt::Horizontal" : "Qt::Vertical");
         if (cls == QStringLiteral("QTableWidget")) tableValues(c);
         items(widget);
         if (const auto* placeholder = dynamicAs<lenient::TPlaceholder>(&c))
             stringProperty("tarnwickClass", toQString(placeholder->StandsFor()), true);
-        else if (cls == QStringLiteral("QFrame") || cls == QStringLiteral("QTableWidget") || cls == QStringLiteral("QTabWidget"))
+        else if (cls == QStringLiteral("QFrame") || cls == QStringLiteral("QTableWidget") || cls == QStringLiteral("QTabWidget") ||
+                 cls == QStringLiteral("QSplitter"))
             stringProperty("tarnwickClass", toQString(c.ClassName()), true);
         if (const QStringList handlers = m_handlers.take(toQString(c.Name())); !handlers.isEmpty())
             stringListProperty("tarnwickHandlers", handlers);
@@ -686,12 +714,18 @@ private:
 
     // --- The menu bar ---------------------------------------------------------------------
 
-    void menuBar(int width, int height)
+    /// The menu bar, in its own font and colours: its height is the live bar's.
+    void menuBar(const QMenuBar& bar, int width, int height, const QFont& windowFont, const QPalette& formPalette)
     {
         m_xml.writeStartElement("widget");
         m_xml.writeAttribute("class", "QMenuBar");
         m_xml.writeAttribute("name", "menubar");
         rectProperty("geometry", QRect(0, 0, width, height));
+        // Its height held, as a font in whole points may be a pixel higher.
+        sizeProperty("minimumSize", QSize(0, height));
+        sizeProperty("maximumSize", QSize(QWIDGETSIZE_MAX, height));
+        if (const QFont font = formFont(bar.font()); !sameFont(font, windowFont)) fontProperty(font);
+        paletteProperty(bar.palette(), formPalette);
         QStringList added;
         for (TMenuItem* item : menuItems(*m_form.Menu()->Items())) added << menuEntry(*item);
         for (const QString& name : added) addAction(name);
@@ -815,6 +849,16 @@ private:
         m_xml.writeTextElement("y", QString::number(r.y()));
         m_xml.writeTextElement("width", QString::number(r.width()));
         m_xml.writeTextElement("height", QString::number(r.height()));
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+    }
+
+    void sizeProperty(const char* name, QSize size)
+    {
+        startProperty(name);
+        m_xml.writeStartElement("size");
+        m_xml.writeTextElement("width", QString::number(size.width()));
+        m_xml.writeTextElement("height", QString::number(size.height()));
         m_xml.writeEndElement();
         m_xml.writeEndElement();
     }
@@ -952,16 +996,7 @@ private:
         case QMetaType::Bool: boolProperty(name, value.toBool()); break;
         case QMetaType::Int: numberProperty(name, value.toInt()); break;
         case QMetaType::QString: stringProperty(name, value.toString()); break;
-        case QMetaType::QSize: {
-            const QSize s = value.toSize();
-            startProperty(name);
-            m_xml.writeStartElement("size");
-            m_xml.writeTextElement("width", QString::number(s.width()));
-            m_xml.writeTextElement("height", QString::number(s.height()));
-            m_xml.writeEndElement();
-            m_xml.writeEndElement();
-            break;
-        }
+        case QMetaType::QSize: sizeProperty(name, value.toSize()); break;
         case QMetaType::QDateTime: {
             const QDateTime t = value.toDateTime();
             startProperty(name);

@@ -75,12 +75,17 @@ const std::string Uic = TARNWICK_UIC_PATH;
 std::vector<std::string> misplaced(const std::vector<QJsonObject>& layout, const LoadedForm& loaded, int& count)
 {
     std::vector<std::string> misses;
+    std::map<QString, int> unnamed; // a control without a name is named after its class: Label, Label_2, ...
     for (std::size_t i = 1; i < layout.size(); ++i) {
         const QJsonObject& c = layout[i];
         if (c.value("class") == "TMenuItem") continue;
         ++count;
         const QString path = c.value("path").toString();
-        const QString name = path.mid(path.lastIndexOf(u'.') + 1);
+        QString name = path.mid(path.lastIndexOf(u'.') + 1);
+        if (name.isEmpty()) {
+            name = c.value("class").toString().mid(1);
+            if (const int n = unnamed[name]++; n > 0) name += u'_' + QString::number(n + 1);
+        }
         const auto it = loaded.objects.find(name);
         const auto place = [](const QJsonObject& o) {
             return std::to_string(o.value("x").toInt()) + " " + std::to_string(o.value("y").toInt()) + " " +
@@ -160,6 +165,17 @@ TEST_F(ExportCommandTest, WritesTheWidgetsValuesMenusHandlersAndPicturesOfASkin)
       Checked = True
     end
   end
+  object RadioGroup1: TRadioGroup
+    Left = 210
+    Top = 30
+    Width = 80
+    Height = 60
+    Caption = 'Size'
+    ItemIndex = 1
+    Items.Strings = (
+      'Small'
+      'Large')
+  end
   object Timer1: TTimer
     OnTimer = Timer1Timer
   end
@@ -217,6 +233,11 @@ end
         EXPECT_EQ(o.value("visible"), e.visible) << e.name;
         EXPECT_EQ(o.value("enabled"), e.enabled) << e.name;
     }
+    // A radio group's items are radio buttons inside its box, its ItemIndex checked.
+    EXPECT_EQ(object("RadioGroup1").value("class"), "QGroupBox");
+    EXPECT_EQ(object("RadioGroup1Item1").value("text"), "Large");
+    EXPECT_EQ(object("RadioGroup1Item1").value("checked"), true);
+    EXPECT_EQ(object("RadioGroup1Item0").value("checked"), false);
     EXPECT_EQ(object("Inner").value("x"), 130);
     EXPECT_EQ(object("Inner").value("y"), 90);
     // The placeholder names its class for promotion; the panel its own.

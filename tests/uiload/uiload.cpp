@@ -5,9 +5,12 @@
 // the form's dynamic property tarnwickFocus names it), then for each named widget and
 // each action
 //   {"name", "class", "x", "y", "width", "height", "visible", "enabled", "text",
-//    "tarnwickClass", "tarnwickHandlers", "shortcut", "checked", "icon"}
+//    "tarnwickClass", "tarnwickHandlers", "shortcut", "checked", "icon", "pixmap"}
 // with the place relative to the client area. With -o DIR a picture of each window goes to
-// DIR/NAME.png. The tests of `tarnwick-tool export` read these lines.
+// DIR/NAME.png. Each page of a tab widget is shown once first, as choosing its tab shows
+// it (a hidden tab widget is shown for as long): a tab widget places a page only when it
+// shows. The tests of `tarnwick-tool export`
+// read these lines.
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +21,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QUiLoader>
 #include <QWidget>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -52,6 +57,22 @@ QJsonObject describe(const QObject& object)
     return o;
 }
 
+/// Shows each page of the tab widget once, and of those inside it, as a person choosing
+/// each tab would: a tab widget lays out its pages only when they show. The page shown
+/// at first is shown again.
+void showEachPage(QTabWidget& tabs)
+{
+    const int current = tabs.currentIndex();
+    for (int i = 0; i < tabs.count(); ++i) {
+        tabs.setCurrentIndex(i);
+        QApplication::processEvents();
+        for (QTabWidget* inner : tabs.widget(i)->findChildren<QTabWidget*>())
+            if (inner->parentWidget() && inner->parentWidget()->isVisible()) showEachPage(*inner);
+    }
+    tabs.setCurrentIndex(current);
+    QApplication::processEvents();
+}
+
 bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
 {
     QFile file(path);
@@ -65,6 +86,15 @@ bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
     QApplication::processEvents();
+    // A tab widget that is hidden, or inside a hidden widget, is shown for as long.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        std::vector<QWidget*> hidden;
+        for (QWidget* w = tabs; w && w != window; w = w->parentWidget())
+            if (w->isHidden()) hidden.push_back(w);
+        for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->show();
+        showEachPage(*tabs);
+        for (QWidget* w : hidden) w->hide();
+    }
     auto* main = qobject_cast<QMainWindow*>(window);
     QWidget* client = main && main->centralWidget() ? main->centralWidget() : window;
     print({{"form", path}, {"class", QString::fromLatin1(window->metaObject()->className())},
@@ -84,6 +114,7 @@ bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
         o.insert("enabled", w->isEnabled());
         const QVariant icon = w->property("icon");
         o.insert("icon", icon.isValid() && !icon.value<QIcon>().isNull());
+        if (const QVariant checked = w->property("checked"); checked.isValid()) o.insert("checked", checked.toBool());
         const QVariant pixmap = w->property("pixmap");
         if (pixmap.isValid()) o.insert("pixmap", !pixmap.value<QPixmap>().isNull());
         print(o);
