@@ -28,13 +28,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
@@ -492,7 +490,8 @@ private:
               const QWidget* parentWidget)
     {
         if (!c.Enabled()) boolProperty("enabled", false);
-        if (!c.Visible() || (widget && widget->isHidden() && !isPage(c))) boolProperty("visible", false);
+        // A tab widget shows and hides its pages itself.
+        if (!isPage(c) && (!c.Visible() || (widget && widget->isHidden()))) boolProperty("visible", false);
         if (!widget) return;
         if (!widget->toolTip().isEmpty()) stringProperty("toolTip", widget->toolTip());
         if (!sameFont(font, parentFont)) fontProperty(font);
@@ -513,7 +512,8 @@ private:
     void ownValues(const TControl& c, QWidget* widget, const QString& cls)
     {
         if (widget && carriedProperties().count(cls)) {
-            const std::unique_ptr<QWidget> plain = defaultWidget(cls);
+            auto& plain = m_defaults[cls];
+            if (!plain) plain = defaultWidget(cls);
             for (const char* name : carriedProperties().at(cls)) {
                 if (cls == QStringLiteral("QLabel") && dynamicAs<TImage>(&c)) break;
                 if (std::string_view(name) == "iconSize" && static_cast<QAbstractButton*>(widget)->icon().isNull()) continue;
@@ -1024,6 +1024,7 @@ private:
     std::map<const TControl*, QRect> m_bounds;
     std::map<const TControl*, QString> m_nameOf;
     std::map<const QWidget*, QString> m_widgetName;
+    std::map<QString, std::unique_ptr<QWidget>> m_defaults; ///< a widget of Qt's defaults for each class
     std::vector<std::pair<QString, TMenuItem*>> m_actions;
     QStringList m_looseHandlers;
 };
