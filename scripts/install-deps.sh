@@ -13,6 +13,9 @@ packages=(
   # test, and rendering the icon (scripts/render-icons.sh)
   dpkg-dev file desktop-file-utils shared-mime-info groff-base git librsvg2-bin
   qt6-base-dev
+  # the export tests: QUiLoader reads the Qt Designer forms back (uic comes with qt6-base-dev;
+  # the loader's CMake package asks for Qt6OpenGL)
+  qt6-tools-dev libqt6opengl6-dev
   # showing skins: free fonts with the metrics of the fonts that skins name, and one for
   # the Chinese, Japanese and Korean captions of skins from those countries
   fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-wqy-microhei

@@ -77,6 +77,14 @@ constexpr Option LayoutOptions[] = {
      "textColor and text",
      nullptr, "text json"},
 };
+constexpr Option ExportOptions[] = {
+    {"-o", "FORM.ui",
+     "the form file to write (needed); the pictures of the skin's images, glyphs and icon go beside it as "
+     "FORM.NAME.Picture.png, FORM.NAME.Glyph.png and FORM.NAME.Icon.png",
+     "--output"},
+    {"--lenient", nullptr, LenientHelp},
+    tool::CodePageOption,
+};
 constexpr Option PreviewOptions[] = {
     {"--lenient", nullptr, LenientHelp},
     tool::CodePageOption,
@@ -114,6 +122,10 @@ constexpr std::array commands = {
                   tool::runLayout, LayoutOptions,
                   "tarnwick-tool layout form.bin                # the window and each control, a line each\n"
                   "tarnwick-tool layout --format=json form.bin  # the same as JSON objects"},
+    tool::Command{"export", "SKIN -o FORM.ui [--lenient] [--codepage N|auto]",
+                  "write a skin as a Qt Designer form, each control as the Qt widget that shows it",
+                  tool::runExport, ExportOptions,
+                  "tarnwick-tool export --lenient form.bin -o form.ui # form.bin for Designer, uic and QUiLoader"},
     tool::Command{"preview", "SKIN [--lenient] [--codepage N|auto]",
                   "load a skin as the program does and open its window (--lenient: any skin)", tool::runPreview,
                   PreviewOptions, "tarnwick-tool preview --lenient other.bin    # a window of any skin that reads"},

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "io.h"
+#include "showing.h"
 #include "skinform.h"
 
 #include "lenient/policy.h"
@@ -24,11 +25,7 @@ namespace tool {
 
 using namespace platform;
 
-namespace {
-
-/// The skin's form, loaded as the program loads it and its buttons bound as the program
-/// binds them, or with the liberties of a preview; null after the error was reported.
-TForm* loadSkin(const char* command, const std::string& file, bool takeLiberties)
+TForm* loadShownSkin(const char* command, const std::string& file, bool takeLiberties)
 {
     const lenient::LenientPolicy liberties([](const std::string& line) { std::cerr << "lenient: " << line << "\n"; });
     TForm* form = loadSkinForm(command, file, takeLiberties ? static_cast<const ReadPolicy&>(liberties) : ReadPolicy::strict());
@@ -39,21 +36,16 @@ TForm* loadSkin(const char* command, const std::string& file, bool takeLiberties
     return form;
 }
 
-/// Runs `show` in a Qt application on the platform that the caller chose, or on
-/// `platform` when the caller chose none; the skin's components go before the
-/// application.
-template <class Show>
-int withApplication(const char* platform, Show show)
+bool showable(const char* command, QSize size)
 {
-    if (platform && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
-    int argc = 1;
-    char name[] = "tarnwick-tool";
-    char* argv[] = {name, nullptr};
-    widgets::Application app(argc, argv);
-    const int status = show();
-    widgets::destroyApplicationComponents(*Application());
-    return status;
+    if (widgets::fitsPicture(size)) return true;
+    std::cerr << "tarnwick-tool " << command << ": the window is " << size.width() << " x " << size.height()
+              << " pixels; a picture is at most " << widgets::MaxPictureSide << " pixels a side and "
+              << widgets::MaxPicturePixels << " pixels in all\n";
+    return false;
 }
+
+namespace {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 std::string hex(const QColor& color) { return utf8(color.name(QColor::HexRgb)); }
@@ -102,17 +94,6 @@ std::string itemLine(const widgets::ShownItem& item, bool json)
     return out.str();
 }
 
-/// Whether the form's window can be shown without a screen; else says why on standard
-/// error.
-bool showable(const char* command, QSize size)
-{
-    if (widgets::fitsPicture(size)) return true;
-    std::cerr << "tarnwick-tool " << command << ": the window is " << size.width() << " x " << size.height()
-              << " pixels; a picture is at most " << widgets::MaxPictureSide << " pixels a side and "
-              << widgets::MaxPicturePixels << " pixels in all\n";
-    return false;
-}
-
 } // namespace
 
 int runLayout(const ParsedArgs& parsed)
@@ -122,7 +103,7 @@ int runLayout(const ParsedArgs& parsed)
     applyCodePage("layout", parsed);
     // Shown as screenshot shows it: without a display unless the caller chose a platform.
     return withApplication("offscreen", [&] {
-        TForm* form = loadSkin("layout", parsed.positional[0], parsed.has("--lenient"));
+        TForm* form = loadShownSkin("layout", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
         if (!showable("layout", widgets::realizeForm(*form)->size())) return 1;
         widgets::ShownForm shown;
@@ -141,7 +122,7 @@ int runScreenshot(const ParsedArgs& parsed)
     applyCodePage("screenshot", parsed);
     // Without a display, and without asking for one, unless the caller chose a platform.
     return withApplication("offscreen", [&] {
-        TForm* form = loadSkin("screenshot", parsed.positional[0], parsed.has("--lenient"));
+        TForm* form = loadShownSkin("screenshot", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
         QSize size;
         const QImage image = widgets::grabForm(*form, &size);
@@ -165,7 +146,7 @@ int runPreview(const ParsedArgs& parsed)
         return 1;
     }
     return withApplication(nullptr, [&] {
-        TForm* form = loadSkin("preview", parsed.positional[0], parsed.has("--lenient"));
+        TForm* form = loadShownSkin("preview", parsed.positional[0], parsed.has("--lenient"));
         if (!form) return 1;
         widgets::showForm(*form);
         widgets::runMessageLoop(*Application());
