@@ -51,6 +51,15 @@ inline QRect limitedBounds(const platform::TControl& control)
     return limitedRect(control.Left(), control.Top(), control.Width(), control.Height());
 }
 
+/// The control's bounds as its widget shows them: limited, and no side longer than the
+/// widest window reaches past the control's near edge. A window shows no more of a
+/// control; a control whose near edge lies before the form's origin keeps the part that
+/// reaches into the form, so that what shows stays where it was designed. Qt's styles
+/// paint some widgets into an image of their whole size first: a control stored far
+/// larger than any window would take gigabytes. Alignment and anchors still reckon with
+/// the whole bounds.
+QRect shownBounds(const platform::TControl& control);
+
 /// Where an anchored control was when its distances were taken, and the size of its
 /// parent's client area then.
 struct AnchorOrigin {
