@@ -12,7 +12,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
 
 namespace widgets {
 
@@ -52,30 +51,31 @@ QRect paintableArea(const QPainter& painter)
     return logical;
 }
 
-/// A copy of the option, of its own class, to be given another rectangle; null for a
-/// class not known here.
-template <class... Options>
-std::unique_ptr<QStyleOption> copyOf(const QStyleOption& option)
+/// Paints a copy of the option, of the first of these classes that it is (each cast checks
+/// the option's type and version), with another rectangle; false when it is none of them.
+template <class... Options, class Paint>
+bool paintCopy(const QStyleOption& option, const QRect& rect, const Paint& paint)
 {
-    std::unique_ptr<QStyleOption> copy;
-    // The first class that the option is: each cast checks the option's type and version.
-    (void)((copy = [&]() -> std::unique_ptr<QStyleOption> {
-                if (const auto* o = qstyleoption_cast<const Options*>(&option)) return std::make_unique<Options>(*o);
-                return nullptr;
-            }()) ||
-           ...);
-    return copy;
+    const auto paintAs = [&]<class O>(const O* original) {
+        if (!original) return false;
+        O copy(*original);
+        copy.rect = rect;
+        paint(&copy);
+        return true;
+    };
+    return (paintAs(qstyleoption_cast<const Options*>(&option)) || ...);
 }
 
-std::unique_ptr<QStyleOption> copyOfOption(const QStyleOption& option)
+template <class Paint>
+bool paintCopyOf(const QStyleOption& option, const QRect& rect, const Paint& paint)
 {
-    if (option.type == QStyleOption::SO_Default) return std::make_unique<QStyleOption>(option);
-    return copyOf<QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect, QStyleOptionTabWidgetFrame,
-                  QStyleOptionTab, QStyleOptionTabBarBase, QStyleOptionProgressBar, QStyleOptionHeaderV2,
-                  QStyleOptionHeader, QStyleOptionToolBox, QStyleOptionRubberBand, QStyleOptionDockWidget,
-                  QStyleOptionViewItem, QStyleOptionToolBar, QStyleOptionMenuItem, QStyleOptionComboBox,
-                  QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionToolButton, QStyleOptionGroupBox,
-                  QStyleOptionSizeGrip, QStyleOptionTitleBar>(option);
+    if (option.type == QStyleOption::SO_Default) return paintCopy<QStyleOption>(option, rect, paint);
+    return paintCopy<QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect, QStyleOptionTabWidgetFrame,
+                     QStyleOptionTab, QStyleOptionTabBarBase, QStyleOptionProgressBar, QStyleOptionHeaderV2,
+                     QStyleOptionHeader, QStyleOptionToolBox, QStyleOptionRubberBand, QStyleOptionDockWidget,
+                     QStyleOptionViewItem, QStyleOptionToolBar, QStyleOptionMenuItem, QStyleOptionComboBox,
+                     QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionToolButton, QStyleOptionGroupBox,
+                     QStyleOptionSizeGrip, QStyleOptionTitleBar>(option, rect, paint);
 }
 
 /// The elements that hold the others (a button's face and caption) are painted as the
@@ -101,8 +101,9 @@ public:
 private:
     /// Paints the element whole when it is small or wholly in sight; else with its
     /// rectangle cut to what the painter shows and a margin around, nothing when none of
-    /// it shows. A copy of the option takes the cut rectangle, of the option's own class:
-    /// the copy of a complex control's option is one.
+    /// it shows. A copy of the option takes the cut rectangle, of the option's own class
+    /// (the copy of a complex control's option is one); an option of a class not known
+    /// here is painted whole.
     template <class Paint>
     static void paintWithin(const QStyleOption* option, QPainter* painter, const Paint& paint)
     {
@@ -113,10 +114,7 @@ private:
         const QRect cut = whole & area.adjusted(-UnseenMargin, -UnseenMargin, UnseenMargin, UnseenMargin);
         if (cut == whole) return paint(option);
         if (cut.isEmpty()) return;
-        std::unique_ptr<QStyleOption> copy = copyOfOption(*option);
-        if (!copy) return paint(option);
-        copy->rect = cut;
-        paint(copy.get());
+        if (!paintCopyOf(*option, cut, paint)) paint(option);
     }
 };
 
