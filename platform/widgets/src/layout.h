@@ -60,6 +60,10 @@ inline QRect limitedBounds(const platform::TControl& control)
 /// the whole bounds.
 QRect shownBounds(const platform::TControl& control);
 
+/// The rectangle, where it starts, with sides no longer than `size`: a part of a widget of
+/// that size then reaches no farther than a window shows of the widget.
+inline QRect sidesWithin(const QRect& r, QSize size) { return QRect(r.topLeft(), r.size().boundedTo(size)); }
+
 /// Where an anchored control was when its distances were taken, and the size of its
 /// parent's client area then.
 struct AnchorOrigin {
