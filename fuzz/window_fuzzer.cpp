@@ -1,8 +1,9 @@
 // Loads each input into a blank form of the application, with every carried class
 // registered, as the program reads a skin; where it loads, shows it on the offscreen
-// platform and paints one frame of its window. Then the same with the liberties of a
-// preview, which show any skin that reads. No input may crash, overflow, leak, or take
-// much memory or time: a skin's values are limited where its widgets are made.
+// platform and paints one frame of what a screen shows of its window. Then the same with
+// the liberties of a preview, which show any skin that reads. No input may crash,
+// overflow, leak, or take much memory or time: a skin's values are limited where its
+// widgets are made.
 
 #include "lenient/policy.h"
 #include "platform/core/classregistry.h"
@@ -16,7 +17,10 @@
 
 #include "formfile/exception.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QScreen>
+#include <QWidget>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +30,26 @@ namespace {
 
 using namespace platform;
 
+/// Shows the form's window as a picture of it is made, and paints one frame of what a
+/// screen shows of it: painting the rest of a large window checks nothing more, and each
+/// run costs less.
+void paintShown(TForm& form)
+{
+    QWidget* window = widgets::realizeForm(form);
+    if (!widgets::fitsPicture(window->size())) return;
+    widgets::whileShownOffscreen(form, [window] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect shown = window->rect() & QRect(QPoint(), screen ? screen->size() : QSize(800, 600));
+        if (widgets::fitsPicture(window->size()) && !shown.isEmpty()) window->grab(shown);
+    });
+}
+
 void show(std::string_view skin, const ReadPolicy& policy)
 {
     TForm* form = Application()->CreateForm<TForm>();
     try {
         TFormReader(skin, policy).ReadRootComponent(form);
-        widgets::grabForm(*form);
+        paintShown(*form);
     } catch (const formfile::Exception&) {
         // A skin that does not read fails with its message; it is not shown.
     }

@@ -40,6 +40,19 @@ void put32(std::string& out, std::uint32_t value)
     put16(out, value >> 16);
 }
 
+std::string binary(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "{\n";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+        if (i % 32 == 31) out += '\n';
+    }
+    return out + "\n}";
+}
+
 std::string withLength(const std::string& bytes)
 {
     std::string out;

@@ -26,6 +26,8 @@ void put16(std::string& out, std::uint32_t value);
 void put32(std::string& out, std::uint32_t value);
 /// A 4-byte little-endian length, then the bytes.
 std::string withLength(const std::string& bytes);
+/// Bytes as a binary value of the text notation: hexadecimal pairs in braces.
+std::string binary(const std::string& bytes);
 /// A picture's Data: the class name's length byte, the name, the bytes.
 std::string pictureData(std::string_view className, const std::string& bytes);
 

@@ -217,7 +217,7 @@ end
     EXPECT_EQ(windowSize, QSize(16384, 100)); // a window is made at most 16384 wide
     EXPECT_EQ(picture.size(), windowSize);
     const QRect far = widget(form, u"Far1")->geometry();
-    EXPECT_EQ(far.width(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(far.width(), 16384); // no wider than a window shows
     EXPECT_EQ(far.y(), -QWIDGETSIZE_MAX);
     EXPECT_LE(widget(form, u"Far1")->font().pixelSize(), widgets::MaxPictureSide);
     EXPECT_EQ(widget<QScrollBar>(form, u"Bar1")->maximum(), INT32_MIN);

@@ -25,19 +25,6 @@ using namespace widgettest;
 using namespace picturetest;
 using namespace platform;
 
-/// Bytes as a binary value of the text notation.
-std::string binary(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out = "{\n";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        out += digits[byte >> 4];
-        out += digits[byte & 15];
-        if (i % 32 == 31) out += '\n';
-    }
-    return out + "\n}";
-}
 
 /// A picture's Data holding a whole image of the given format as its graphic class
 /// writes it: a bitmap behind its length, a PNG file as it stands.

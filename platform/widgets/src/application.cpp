@@ -2,6 +2,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/widgets.h"
 
+#include "peers.h"
+
 #include "platform/forms/application.h"
 
 #include <QGuiApplication>
@@ -30,6 +32,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Only the main form's closing ends the loop: Qt's own rule would also take the
     // closing of the file dialog, before the loop runs, as a request to quit.
     setQuitOnLastWindowClosed(false);
+    // A control stored far larger than its window costs no more to paint than what shows.
+    setStyle(makeVisibleStyle(style()));
     // Forms designed at another resolution are scaled to the screen's.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         platform::Screen()->SetPixelsPerInch(qRound(screen->logicalDotsPerInch()));

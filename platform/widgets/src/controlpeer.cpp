@@ -240,7 +240,7 @@ void ControlPeer::refreshControls()
 
 void ControlPeer::applyBounds()
 {
-    m_widget->setGeometry(limitedBounds(m_control));
+    m_widget->setGeometry(shownBounds(m_control));
 }
 
 void ControlPeer::takeAnchorOrigin()

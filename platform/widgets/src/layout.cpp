@@ -83,6 +83,22 @@ QRect placeAligned(const TControl& c, TAlign align, Area& area)
 
 } // namespace
 
+QRect shownBounds(const TControl& control)
+{
+    const QRect bounds = limitedBounds(control);
+    // The near edge's offset into the form: the controls' places add up to it, the form's
+    // own (its place on the screen) aside.
+    std::int64_t x = bounds.x(), y = bounds.y();
+    for (const TWinControl* p = control.Parent(); p && p->Parent(); p = p->Parent()) {
+        x += limitedCoordinate(p->Left());
+        y += limitedCoordinate(p->Top());
+    }
+    const auto side = [](int length, std::int64_t offset) {
+        return static_cast<int>(std::min<std::int64_t>(length, MaxWindowSide + std::max<std::int64_t>(0, -offset)));
+    };
+    return QRect(bounds.topLeft(), QSize(side(bounds.width(), x), side(bounds.height(), y)));
+}
+
 QRect anchoredBounds(const AnchorOrigin& origin, QSize parentSize, std::uint32_t anchors)
 {
     const QRect& b = origin.bounds;

@@ -51,6 +51,19 @@ inline QRect limitedBounds(const platform::TControl& control)
     return limitedRect(control.Left(), control.Top(), control.Width(), control.Height());
 }
 
+/// The control's bounds as its widget shows them: limited, and no side longer than the
+/// widest window reaches past the control's near edge. A window shows no more of a
+/// control; a control whose near edge lies before the form's origin keeps the part that
+/// reaches into the form, so that what shows stays where it was designed. Qt's styles
+/// paint some widgets into an image of their whole size first: a control stored far
+/// larger than any window would take gigabytes. Alignment and anchors still reckon with
+/// the whole bounds.
+QRect shownBounds(const platform::TControl& control);
+
+/// The rectangle, where it starts, with sides no longer than `size`: a part of a widget of
+/// that size then reaches no farther than a window shows of the widget.
+inline QRect sidesWithin(const QRect& r, QSize size) { return QRect(r.topLeft(), r.size().boundedTo(size)); }
+
 /// Where an anchored control was when its distances were taken, and the size of its
 /// parent's client area then.
 struct AnchorOrigin {

@@ -288,7 +288,7 @@ private:
         const int top = textHeight + 1 + (height % rows) / 2;
         for (int i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(items[i], m_box);
-            button->setGeometry(8 + (i / rows) * width, top + (i % rows) * rowHeight, width, rowHeight);
+            button->setGeometry(sidesWithin(QRect(8 + (i / rows) * width, top + (i % rows) * rowHeight, width, rowHeight), m_box->size()));
             button->setChecked(i == m_control.value(pal::ItemIndex));
             button->setAttribute(Qt::WA_TransparentForMouseEvents);
             button->show();
@@ -323,7 +323,7 @@ protected:
     void applyBounds() override
     {
         ControlPeer::applyBounds();
-        m_inner->setGeometry(inner());
+        m_inner->setGeometry(sidesWithin(inner(), m_widget->size()));
     }
     bool applyOwn(const TPropInfo& key) override
     {
@@ -384,7 +384,7 @@ protected:
     void applyBounds() override
     {
         ControlPeer::applyBounds();
-        m_inner->setGeometry(inner());
+        m_inner->setGeometry(sidesWithin(inner(), m_widget->size()));
         m_tabs->setGeometry(2, 0, std::max(0, m_widget->width() - 4), tabHeight());
     }
     void applyText() override { applyTabs(); }
@@ -432,7 +432,7 @@ protected:
         while (m_tabs->count() > 0) m_tabs->removeTab(0);
         for (const QString& tab : linesOf(static_cast<TTabControl&>(m_control).Tabs())) m_tabs->addTab(tab);
         m_tabs->setCurrentIndex(std::max(0, m_control.value(pal::TabIndex)));
-        m_tabs->setGeometry(2, 0, std::max(0, m_control.Width() - 4), m_tabs->sizeHint().height());
+        m_tabs->setGeometry(2, 0, std::max(0, m_widget->width() - 4), m_tabs->sizeHint().height());
     }
     void paint(QPainter& painter) override
     {

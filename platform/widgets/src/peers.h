@@ -17,6 +17,7 @@
 class QContextMenuEvent;
 class QMenuBar;
 class QImage;
+class QStyle;
 class QMouseEvent;
 
 namespace platform {
@@ -211,6 +212,11 @@ private:
     std::shared_ptr<pictures::PixelBudget> m_budget;
     std::int64_t m_held = 0;
 };
+
+/// A style of the same name as `base` (the application's own when null) that paints the
+/// panels, frames and complex controls of a widget only as far as its window can show
+/// them: Qt paints some of them into an image of their whole size first.
+QStyle* makeVisibleStyle(const QStyle* base);
 
 /// Runs fn; an exception that leaves it is shown by the message-loop error report.
 void guarded(const std::function<void()>& fn);

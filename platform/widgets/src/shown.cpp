@@ -67,7 +67,9 @@ public:
         shown.text = toQString(control.ClassType().findRow(props::Text) ? control.value(props::Text) : control.Caption());
         if (const ControlPeer* peer = ControlPeer::of(&control); peer && peer->widget()) {
             const QWidget* widget = peer->widget();
-            shown.bounds = QRect(widget->mapTo(m_client, QPoint()), widget->size());
+            // The size that the values give: the widget reaches no farther than a window
+            // shows.
+            shown.bounds = QRect(widget->mapTo(m_client, QPoint()), limitedBounds(control).size());
             shown.visible = widget->isVisibleTo(m_client->window());
             shown.enabled = peer->showsEnabled();
             takeLook(shown, *widget, shown.enabled);
