@@ -13,7 +13,6 @@
 #include "platform/writer/formwriter.h"
 #include "platform/writer/propertypath.h"
 
-#include "formfile/reader.h"
 
 #include <iostream>
 
@@ -22,30 +21,6 @@ namespace tool {
 using namespace platform;
 
 namespace {
-
-/// The resolution that the skin's root record was designed at (its PixelsPerInch), or 0
-/// when it holds none: the form is loaded at that resolution, so that nothing is scaled.
-int designResolution(const std::string& file)
-{
-    try {
-        const std::string skin = readInput(file);
-        formfile::TReader in(skin);
-        in.ReadSignature();
-        in.ReadPrefix();
-        in.ReadStr();
-        in.ReadStr();
-        const TPropInfo& resolution = TForm::classInfo().rowOf(props::form::PixelsPerInch);
-        while (!in.EndOfList()) {
-            const std::string path = in.ReadStr();
-            if (TForm::classInfo().findProperty(path) == &resolution && in.NextValue() != formfile::vaIdent)
-                return in.ReadInteger();
-            in.SkipValue();
-        }
-    } catch (const formfile::Exception&) {
-        // The load says what is wrong with the skin.
-    }
-    return 0;
-}
 
 struct Assignment {
     std::string target;
@@ -70,7 +45,13 @@ int runSet(const ParsedArgs& parsed)
         assignments.push_back({word.substr(0, equals), word.substr(equals + 1)});
     }
     applyCodePage("set", parsed);
-    if (const int resolution = designResolution(skin); resolution > 0) Screen()->SetPixelsPerInch(resolution);
+    // The form is loaded at the resolution it was designed at, so that nothing is scaled.
+    try {
+        if (const int resolution = DesignResolution(readInput(skin)); resolution > 0)
+            Screen()->SetPixelsPerInch(resolution);
+    } catch (const formfile::Exception&) {
+        // The load says why the file cannot be read.
+    }
 
     StoredForm stored;
     lenient::LenientPolicy liberties([](const std::string& line) { std::cerr << "lenient: " << line << "\n"; });

@@ -1,6 +1,6 @@
 // The form writer over what the loader built: an untouched skin comes back byte for
-// byte (strictly loading skins once their handlers are taken out, and every real skin
-// with a preview's liberties); an assignment changes the lines of its property in the
+// byte (strictly loading skins once their handlers are taken out, also in the writer's
+// own form, and every real skin with a preview's liberties); an assignment changes the lines of its property in the
 // rendering and no other; a component made by code is written last in its parent.
 
 #include "program/ombrelu.h"
@@ -49,6 +49,10 @@ std::unique_ptr<Loaded> load(const std::string& bytes, bool lenient)
     static int serial = 0;
     const fs::path path = fs::temp_directory_path() / ("writer-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".bin");
     std::ofstream(path, std::ios::binary) << bytes;
+    // At the resolution it was designed at, so that nothing is scaled.
+    const int screen = Screen()->PixelsPerInch();
+    const int resolution = DesignResolution(bytes);
+    Screen()->SetPixelsPerInch(resolution > 0 ? resolution : screen);
     auto loaded = std::make_unique<Loaded>();
     loaded->form.reset(Application()->CreateForm<TForm>());
     lenient::LenientPolicy liberties([](const std::string&) {});
@@ -61,6 +65,7 @@ std::unique_ptr<Loaded> load(const std::string& bytes, bool lenient)
         loaded->form.reset();
     }
     fs::remove(path);
+    Screen()->SetPixelsPerInch(screen);
     if (loaded->form) NoteLoadedValues(loaded->stored, *loaded->form);
     return loaded;
 }
@@ -119,6 +124,10 @@ TEST(FormWriter, UntouchedSkinsComeBackByteForByte)
             ++strictCount;
             EXPECT_EQ(WriteComponentTree(*loaded->form, &loaded->stored, WriteMode::Stored), withoutHandlers)
                 << skin.filename() << " strictly";
+            // Compiled from text, the skin is in the writer's own form and order.
+            EXPECT_EQ(formfile::ObjectBinaryToText(WriteComponentTree(*loaded->form, &loaded->stored, WriteMode::Canonical)),
+                      formfile::ObjectBinaryToText(withoutHandlers))
+                << skin.filename() << " in the writer's form";
         }
     }
     EXPECT_EQ(lenientCount, static_cast<int>(testsupport::realSkins().size()));

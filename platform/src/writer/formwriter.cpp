@@ -1,5 +1,6 @@
 #include "platform/writer/formwriter.h"
 
+#include "platform/forms/forms.h"
 #include "platform/writer/propertypath.h"
 #include "platform/writer/valuecodec.h"
 
@@ -164,6 +165,7 @@ private:
         std::vector<WrittenValue> now;
         storedValues(component, m_root, now);
         std::vector<bool> written(now.size(), false);
+        std::vector<bool> inFile(now.size(), false);
         const auto findNow = [&](const PathTarget& target) -> std::ptrdiff_t {
             for (std::size_t i = 0; i < now.size(); ++i)
                 if (sameTarget(target.object, target.row, now[i])) return static_cast<std::ptrdiff_t>(i);
@@ -207,7 +209,11 @@ private:
             if (index >= 0) value = now[static_cast<std::size_t>(index)].value;
             else currentValue(target, m_root, value);
             const bool unchanged = fingerprintOf(value) == rec.fingerprint;
-            if (m_mode == WriteMode::Canonical) continue; // written below, from the model
+            if (m_mode == WriteMode::Canonical) {
+                // Written below, from the model, in the class's order.
+                if (index >= 0) inFile[static_cast<std::size_t>(index)] = true;
+                continue;
+            }
             if (unchanged) {
                 out.push_back({order, std::string(raw)});
                 if (index >= 0) written[static_cast<std::size_t>(index)] = true;
@@ -219,9 +225,10 @@ private:
         }
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (written[i]) continue;
-            if (m_mode == WriteMode::Stored && kept) {
+            if (kept && kept->fromFile && !inFile[i]) {
                 // A value that the file leaves out while it is what it was at loading
-                // stays out: the writer had its reasons.
+                // stays out, in either mode: the writer of the file had its reasons (it
+                // had no such property, or its stored rule left the value out).
                 const auto noted = std::find_if(kept->storedAtLoad.begin(), kept->storedAtLoad.end(), [&](const auto& n) {
                     return sameTarget(n.object, n.row, now[i]);
                 });
@@ -245,6 +252,27 @@ private:
 };
 
 } // namespace
+
+int DesignResolution(std::string_view skin)
+{
+    try {
+        formfile::TReader in(skin);
+        in.ReadSignature();
+        in.ReadPrefix();
+        in.ReadStr();
+        in.ReadStr();
+        const TPropInfo& resolution = TForm::classInfo().rowOf(props::form::PixelsPerInch);
+        while (!in.EndOfList()) {
+            const std::string path = in.ReadStr();
+            if (TForm::classInfo().findProperty(path) == &resolution && in.NextValue() != formfile::vaIdent)
+                return in.ReadInteger();
+            in.SkipValue();
+        }
+    } catch (const formfile::Exception&) {
+        // A skin that cannot be read holds no resolution.
+    }
+    return 0;
+}
 
 void NoteLoadedValues(StoredForm& stored, const TComponent& root)
 {

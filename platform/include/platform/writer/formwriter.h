@@ -24,6 +24,11 @@ enum class WriteMode {
     Canonical,
 };
 
+/// The resolution that the root record of a skin says its form was designed at (its
+/// PixelsPerInch), or 0 when it holds none or cannot be read. A form loaded on a screen
+/// of that resolution is not scaled: what is written back is what was designed.
+int DesignResolution(std::string_view skin);
+
 /// Takes note of what the model holds for each record of `stored` now, once the read
 /// is done: a record whose value is still that later is written as it stood.
 void NoteLoadedValues(StoredForm& stored, const TComponent& root);
