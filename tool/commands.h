@@ -36,5 +36,6 @@ int runScreenshot(const ParsedArgs& args);
 int runPreview(const ParsedArgs& args);
 int runLayout(const ParsedArgs& args);
 int runExport(const ParsedArgs& args);
+int runSet(const ParsedArgs& args);
 
 } // namespace tool

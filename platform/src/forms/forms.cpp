@@ -130,7 +130,6 @@ inline constexpr TPropInfo FormOwnRows[] = {
     ordProp("OldCreateOrder", types::Boolean, nodefault),
     refProp("ObjectMenuItem", types::MenuItemRef),
     ParentBiDiMode,
-    form::PixelsPerInch,
     PopupMenu,
     ordProp("PopupMode", types::PopupMode, pmNone),
     refProp("PopupParent", types::CustomFormRef),
@@ -155,7 +154,11 @@ inline constexpr TPropInfo FormOwnRows[] = {
     ordProp("TipMode", types::TipMode, tipDontCare),
     event("OnAfterMonitorDpiChanged"), event("OnBeforeMonitorDpiChanged"),
 };
-inline constexpr auto FormProperties = joinRows(FormOwnRows, DockDropEvents, KeyEvents, MouseEvents, LaterControlRows);
+// The form's own code writes its resolution after every published property, handlers
+// included (and its TextHeight after that).
+inline constexpr TPropInfo FormWrittenLast[] = {form::PixelsPerInch};
+inline constexpr auto FormProperties =
+    joinRows(FormOwnRows, DockDropEvents, KeyEvents, MouseEvents, LaterControlRows, FormWrittenLast);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
 #include "platform/reader/pendingreferences.h"
+#include "reader/formnames.h"
 #include "platform/text/codepage.h"
 #include "platform/text/strutils.h"
 
@@ -45,15 +46,6 @@ std::recursive_mutex& globalNameLock()
     throw EReadError(std::string(formfile::msg::InvalidPropertyPath));
 }
 
-TComponent* formOrDataModuleNamed(std::u16string_view name)
-{
-    for (TCustomForm* form : Screen()->Forms())
-        if (SameText(form->Name(), name)) return form;
-    for (TDataModule* module : Screen()->DataModules())
-        if (SameText(module->Name(), name)) return module;
-    return nullptr;
-}
-
 } // namespace
 
 // The program's policy ------------------------------------------------------------------
@@ -83,84 +75,6 @@ void ReadPolicy::propertyRefused(std::string_view, std::string_view, const formf
 void ReadPolicy::handlerNotFound(std::string_view, std::string_view, const std::string&) const
 {
     formfile::throwInvalidPropertyValue();
-}
-
-// References that wait across reads -------------------------------------------------------
-
-bool PendingReference::resolve() const
-{
-    TComponent* found = nullptr;
-    const std::size_t dot = name.find(u'.');
-    if (dot == String::npos) {
-        found = root->FindComponent(name);
-    } else {
-        found = formOrDataModuleNamed(std::u16string_view(name).substr(0, dot));
-        std::size_t start = dot + 1;
-        while (found) {
-            const std::size_t next = name.find(u'.', start);
-            found = found->FindComponent(std::u16string_view(name).substr(start, next == String::npos ? String::npos : next - start));
-            if (next == String::npos) break;
-            start = next + 1;
-        }
-        if (!found) return false;
-    }
-    // A component of another class than the property holds would be taken for one of
-    // that class: such a name sets nothing.
-    const TTypeInfo& type = *prop->PropType;
-    if (found && type.ClassType && !found->InheritsFrom(type.ClassType())) found = nullptr;
-    instance->SetPropValue(*prop, static_cast<TObject*>(found));
-    return true;
-}
-
-void TPendingReferences::add(const PendingReference& reference)
-{
-    m_references.push_back(reference);
-    tie(reference.holder);
-    tie(reference.root);
-}
-
-void TPendingReferences::resolveAll()
-{
-    if (m_references.empty()) return;
-    std::erase_if(m_references, [](const PendingReference& ref) { return ref.resolve(); });
-    untieUnused();
-}
-
-void TPendingReferences::dropRead(const TComponent* root)
-{
-    if (m_references.empty()) return;
-    std::erase_if(m_references, [root](const PendingReference& ref) { return ref.root == root; });
-    untieUnused();
-}
-
-void TPendingReferences::Notification(TComponent* AComponent, TOperation Operation)
-{
-    // A component that goes away takes the references that wait on its behalf along.
-    if (Operation == opRemove && AComponent->isDestroying()) {
-        std::erase_if(m_references, [AComponent](const PendingReference& ref) {
-            return ref.holder == AComponent || ref.root == AComponent;
-        });
-        std::erase(m_tied, AComponent);
-    }
-    TComponent::Notification(AComponent, Operation);
-}
-
-void TPendingReferences::tie(TComponent* component)
-{
-    if (std::find(m_tied.begin(), m_tied.end(), component) != m_tied.end()) return;
-    m_tied.push_back(component);
-    FreeNotification(component);
-}
-
-void TPendingReferences::untieUnused()
-{
-    std::erase_if(m_tied, [this](TComponent* component) {
-        const bool used = std::any_of(m_references.begin(), m_references.end(), [component](const PendingReference& ref) {
-            return ref.holder == component || ref.root == component;
-        });
-        if (!used) RemoveFreeNotification(component);
-        return !used;
-    });
 }
 
 struct TFormReader::Impl {
@@ -214,7 +128,27 @@ struct TFormReader::Impl {
     /// names the same few classes over and over.
     std::unordered_map<std::string, const ClassInfo*> classes;
 
-    Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p) {}
+    /// Where the skin is kept as stored, or null; and the number of records met.
+    StoredForm* const stored;
+    std::uint32_t recordsMet = 0;
+    bool rememberPaths = true;
+
+    Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p), stored(p.storedForm()) {}
+
+    /// The stored record of a component whose header ran from `start` to the position
+    /// now; null when nothing is kept.
+    StoredComponent* keepHeader(const TComponent& component, std::size_t start, std::size_t end, const TComponent* enclosing)
+    {
+        if (!stored) return nullptr;
+        StoredComponent& kept = stored->add(&component);
+        kept = StoredComponent{};
+        kept.headerStart = static_cast<std::uint32_t>(start);
+        kept.headerEnd = static_cast<std::uint32_t>(end);
+        kept.order = recordsMet++;
+        kept.enclosing = enclosing;
+        kept.fromFile = true;
+        return &kept;
+    }
 
     const ClassInfo* classNamed(const std::string& className)
     {
@@ -265,7 +199,8 @@ struct TFormReader::Impl {
             notePlace(recordStart, {});
             throw;
         }
-        readProperties(*Root, *Root);
+        StoredComponent* kept = keepHeader(*Root, recordStart, in.Position(), nullptr);
+        readProperties(*Root, *Root, false, kept);
         decodeInCharset(*Root);
         readChildren(*Root);
     }
@@ -295,10 +230,12 @@ struct TFormReader::Impl {
         OwnedPtr<TComponent> made;
         TComponent* component = nullptr;
         bool standIn = false;
+        std::size_t headerEnd = 0;
         try {
             const formfile::Prefix prefix = in.ReadPrefix();
             const std::string className = in.ReadStr();
             place.objectPath.back() = in.ReadStr();
+            headerEnd = in.Position();
             const String name = fromUtf8(place.objectPath.back());
             const ClassInfo* cls = classNamed(className);
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
@@ -325,7 +262,8 @@ struct TFormReader::Impl {
             notePlace(recordStart, {});
             throw;
         }
-        readProperties(*component, *component, standIn);
+        StoredComponent* kept = keepHeader(*component, recordStart, headerEnd, &parent);
+        readProperties(*component, *component, standIn, kept);
         decodeInCharset(*component);
         readChildren(*component);
         static_cast<void>(made.release());
@@ -339,12 +277,20 @@ struct TFormReader::Impl {
 
     /// The property records of `instance` (a component, or a collection item whose
     /// holder is the component of the record), up to and including their end marker.
-    void readProperties(TPersistent& instance, TComponent& holder, bool standIn = false)
+    void readProperties(TPersistent& instance, TComponent& holder, bool standIn, StoredComponent* kept)
     {
-        std::vector<RowGuess>& guessed = guesses[&instance.ClassType()];
+        std::vector<RowGuess>* guessed = rememberPaths ? &guesses[&instance.ClassType()] : nullptr;
         for (std::size_t record = 0; !in.EndOfList(); ++record) {
-            if (record == guessed.size()) guessed.emplace_back();
-            readProperty(instance, holder, standIn, &guessed[record]);
+            if (guessed && record == guessed->size()) guessed->emplace_back();
+            const std::size_t start = in.Position();
+            readProperty(instance, holder, standIn, guessed ? &(*guessed)[record] : nullptr);
+            if (kept) {
+                // The path is a length byte and its bytes; the value follows.
+                const auto pathLength = static_cast<unsigned char>(in.data()[start]);
+                kept->records.push_back({static_cast<std::uint32_t>(start),
+                                         static_cast<std::uint32_t>(start + 1 + pathLength),
+                                         static_cast<std::uint32_t>(in.Position())});
+            }
         }
         in.ReadListEnd();
     }
@@ -693,6 +639,8 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
 {
     Impl reader(m_data, m_policy);
     reader.root = Root;
+    reader.rememberPaths = m_rememberPaths;
+    if (reader.stored) reader.stored->setBytes(m_data);
     std::lock_guard lock(globalNameLock());
     try {
         reader.in.ReadSignature();
@@ -708,6 +656,22 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
         throw;
     }
     return Root;
+}
+
+void ReadPropertyValue(TComponent& root, TComponent& component, std::string_view path, std::string_view value)
+{
+    TFormReader::Impl reader(value, ReadPolicy::strict());
+    reader.root = &root;
+    std::lock_guard lock(globalNameLock());
+    reader.applyPath(component, component, path, nullptr, false);
+    if (reader.in.Position() != value.size()) formfile::throwInvalidPropertyValue();
+    reader.decodeInCharset(component);
+    for (const PendingReference& ref : reader.references) {
+        // A name that finds nothing would set none: an assignment means a component.
+        const bool dotted = ref.name.find(u'.') != String::npos;
+        if ((!dotted && !root.FindComponent(ref.name)) || !ref.resolve())
+            throw EReadError(formfile::formatMessage(msg::ComponentNotFound, {toUtf8(ref.name)}));
+    }
 }
 
 TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadPolicy& policy)
