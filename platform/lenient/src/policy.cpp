@@ -47,8 +47,10 @@ bool LenientPolicy::readsAllProperties(const TComponent& standIn) const
 void LenientPolicy::settle() const
 {
     for (const auto& [control, alike] : m_lookAlikes) {
-        if (control->Left() == 0 && control->Top() == 0 && control->Width() == 0 && control->Height() == 0) {
-            // A record placed nowhere: an item of another library's bar or menu.
+        if (control->Left() == 0 && control->Top() == 0 && control->Width() == 0 && control->Height() == 0 &&
+            control->Align() == alNone) {
+            // A record placed nowhere, which no alignment places (a tab sheet's): an item
+            // of another library's bar or menu.
             control->setValue(props::Visible, false);
             continue;
         }

@@ -36,7 +36,8 @@ public:
     bool readsAllProperties(const platform::TComponent& standIn) const override;
     bool readInheritedAsOrdinary(std::string_view where) const override;
     /// After a read that succeeded: each look-alike control whose record stores no
-    /// place and no size (an item of another library's bar) is hidden, and one that
+    /// place and no size and that no alignment places (an item of another library's
+    /// bar) is hidden, and one that
     /// stores no width or no height gets its standard class's for a new control.
     void settle() const;
     platform::String nameTaken(std::string_view where, const platform::TComponent& root,
