@@ -6,10 +6,12 @@ usage: scripts/lenient-survey.py [--tool build/tarnwick-tool] [SKIN_DIR]
 
 Lists each skin whose `screenshot --lenient` fails (exit status other than 0), then the
 figures:
-  - of the object records below the root, the share shown by a real widget or hidden as
-    a non-visual component (every record that no placeholder stands in for, and inline
-    frame records, which show as plain containers);
-  - the share of skins that show with no placeholder at all;
+  - of the object records below the root, the share shown by a real widget or a
+    look-alike or hidden as a non-visual component (every record that no placeholder
+    stands in for, inline frame records, which show as plain containers, and the
+    placeholders of records that are not placed with a size and hold none that is);
+  - the share of skins that show no placeholder, and of those with none at all;
+  - the look-alikes by the standard class that stands in;
   - of the property records of records that the preview palette shows, the share that
     becomes a liberty line ("skipped"), and the share of event records among them (which
     a preview ignores by design).
@@ -26,7 +28,8 @@ import tempfile
 
 OBJECT = re.compile(r'^( *)(object|inherited|inline) (?:(\S+): )?(\S+)\r?$')
 PROPERTY = re.compile(r'^( *)([A-Za-z_][\w.]*) = ')
-LIBERTY = re.compile(r'^lenient: (\S+?): class (\S+) is not carried; (a placeholder|the preview palette)')
+LIBERTY = re.compile(r"^lenient: (\S+?): class (\S+) is not carried; "
+                     r"(a placeholder|the preview palette|the palette's (\S+) stands in by its name)")
 SKIPPED = re.compile(r'^lenient: (\S+)\.([A-Za-z_][\w.]*): skipped \((.*)\)$')
 EVENT = re.compile(r'^lenient: (\S+)\.(On\w+|After\w+|Before\w+): event handler')
 
@@ -60,9 +63,11 @@ def main():
     args = parser.parse_args()
 
     skins = sorted(os.path.join(args.skins, f) for f in os.listdir(args.skins) if f.endswith('.bin'))
-    failures, below_root, placeheld, clean = [], 0, 0, 0
+    failures, below_root, placeheld = [], 0, 0
     palette_props, palette_skipped, palette_events = 0, 0, 0
     skipped_why = collections.Counter()
+    lookalikes, lookalike_classes = collections.Counter(), collections.defaultdict(collections.Counter)
+    none_shown, none_at_all = 0, 0
     env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
     with tempfile.TemporaryDirectory() as out:
         for skin in skins:
@@ -81,11 +86,24 @@ def main():
                 m = LIBERTY.match(line)
                 if m:
                     standins[m.group(1)] = m.group(3)
-            # The record of an inline frame shows as a plain container of its records.
+                    if m.group(4):
+                        lookalikes[m.group(4)] += 1
+                        lookalike_classes[m.group(4)][m.group(2)] += 1
+            # The record of an inline frame shows as a plain container of its records; a
+            # record that is not placed with a size (a non-visual component with
+            # its designer's place, a grid's column with its width) and holds none that is,
+            # is a non-visual one.
             inline = {r[0] for r in recs if r[4]}
-            held = sum(1 for path, kind in standins.items() if kind == 'a placeholder' and path not in inline)
+            sized = set()
+            for r in recs:
+                if ('Width' in r[2] or 'Height' in r[2]) and ('Left' in r[2] or 'Top' in r[2]):
+                    parts = r[0].split('.')
+                    sized.update('.'.join(parts[:n]) for n in range(1, len(parts) + 1))
+            placeholders = {path for path, kind in standins.items() if kind == 'a placeholder' and path not in inline}
+            held = sum(1 for path in placeholders if path in sized)
             placeheld += held
-            clean += held == 0
+            none_shown += held == 0
+            none_at_all += not placeholders
             palette = {path for path, kind in standins.items() if kind != 'a placeholder'}
             palette_props += sum(len(r[2]) for r in recs if r[0] in palette)
             for line in lines:
@@ -102,10 +120,16 @@ def main():
     shown = len(skins) - len(failures)
     print(f'skins: {len(skins)}, screenshots that failed: {len(failures)}')
     if below_root:
-        print(f'object records below the root: {below_root}; shown by a real widget or hidden as non-visual: '
-              f'{below_root - placeheld} ({100 * (below_root - placeheld) / below_root:.1f} %)')
+        print(f'object records below the root: {below_root}; shown by a real widget or a look-alike or hidden as '
+              f'non-visual: {below_root - placeheld} ({100 * (below_root - placeheld) / below_root:.1f} %)')
     if shown:
-        print(f'skins with no placeholder: {clean} of {shown} ({100 * clean / shown:.1f} %)')
+        print(f'skins that show no placeholder: {none_shown} of {shown} ({100 * none_shown / shown:.1f} %); '
+              f'with none at all: {none_at_all} ({100 * none_at_all / shown:.1f} %)')
+    if lookalikes:
+        print(f'look-alikes: {sum(lookalikes.values())}')
+        for cls, n in lookalikes.most_common():
+            names = ', '.join(f'{name} {k}' for name, k in lookalike_classes[cls].most_common(6))
+            print(f'  {cls} {n}: {names}')
     if palette_props:
         print(f'property records of palette classes: {palette_props}; skipped: {palette_skipped} '
               f'({100 * palette_skipped / palette_props:.2f} %); event handlers ignored: {palette_events} '

@@ -150,10 +150,25 @@ TEST_F(CodePageTest, ACyrillicRealSkinReadsInItsCodePageOrByCharset)
     EXPECT_EQ(caption(nullptr), u"Тел. (8-0432) 43-66-45");
     EXPECT_EQ(caption(u"Label7"), label);
     EXPECT_EQ(dynamicAs<TControl>(m_form->FindComponent(u"Label7"))->Hint(), u"Надіслати листа");
+    // With "auto" the form's text, of the default charset, reads in the code page that
+    // the skin's text as a whole is in.
     load(skin, AutoCodePage);
-    EXPECT_EQ(caption(nullptr), u"Òåë. (8-0432) 43-66-45");
+    EXPECT_EQ(caption(nullptr), u"Тел. (8-0432) 43-66-45");
     EXPECT_EQ(caption(u"Label7"), label);
     EXPECT_EQ(caption(u"Label2"), u"Version 1.01");
+}
+
+TEST_F(CodePageTest, AutoFindsTheCodePageOfTheDefaultCharsetInTheTextOfTheWholeSkin)
+{
+    // Skins whose every font is of the default charset: Russian text, and German.
+    const std::string russian = std::string(TARNWICK_SKINS_DIR) + "/b947c753d383.bin";
+    load(russian, AutoCodePage);
+    EXPECT_EQ(caption(nullptr), u"УЗ-кадр захват");
+    const std::string german = std::string(TARNWICK_SKINS_DIR) + "/ecc14a745ea9.bin";
+    for (int codePage : {1252, AutoCodePage}) {
+        load(german, codePage);
+        EXPECT_EQ(caption(u"Button6"), u"Übertragen") << codePage;
+    }
 }
 
 TEST_F(CodePageTest, AChineseRealSkinReadsInItsCodePageOrByCharset)
@@ -200,7 +215,7 @@ end
     loadText(Skin, AutoCodePage);
     EXPECT_EQ(caption(nullptr), u"Привет");
     EXPECT_EQ(caption(u"Label1"), u"Привет"); // the parent's font
-    EXPECT_EQ(caption(u"Label2"), u"Ïðèâåò"); // its own, of the default charset
+    EXPECT_EQ(caption(u"Label2"), u"Привет"); // its own, of the default charset: the skin's text is Russian
     EXPECT_EQ(caption(u"Label3"), u"Приv");   // stored in 16 bits: no code page
     EXPECT_EQ(caption(u"Item1"), u"Привет");  // no font: the form's
     loadText(Skin, 1250);

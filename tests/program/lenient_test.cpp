@@ -8,6 +8,7 @@
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
+#include "platform/core/classregistry.h"
 #include "platform/stdctrls/stdctrls.h"
 #include "skinfiletest.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view AnySkin = R"(object Form1: TForm1
   Caption = 'Any'
   OnCreate = FormCreate
-  object Panel1: TFancyPanel
+  object Panel1: TFancyPad
     Left = 10
     Top = 20
     Width = 300
@@ -82,6 +84,11 @@ constexpr std::string_view AnySkin = R"(object Form1: TForm1
       FieldName = 'NAME'
     end
   end
+  object Meter1: TFancyMeter
+    Left = 8
+    Top = 240
+    Width = 100
+  end
 end
 )";
 
@@ -110,7 +117,7 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
     // nested records make.
     auto* panel = find<TPlaceholder>(u"Panel1");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->StandsFor(), u"TFancyPanel");
+    EXPECT_EQ(panel->StandsFor(), u"TFancyPad");
     EXPECT_EQ(panel->Parent(), m_form.get());
     EXPECT_EQ((std::vector<int>{panel->Left(), panel->Top(), panel->Width(), panel->Height()}),
               (std::vector<int>{10, 20, 300, 200}));
@@ -140,12 +147,16 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
     EXPECT_FALSE(find<TPlaceholder>(u"Query1")->Visible());
     EXPECT_EQ(find<TPlaceholder>(u"Query1")->Align(), alNone);
 
+    // A control's record that stores one side gets the usual size for the other.
+    EXPECT_EQ((std::vector<int>{find<TPlaceholder>(u"Meter1")->Width(), find<TPlaceholder>(u"Meter1")->Height()}),
+              (std::vector<int>{100, TPlaceholder::DefaultHeight}));
+
     // An inherited record is read as an ordinary one.
     EXPECT_EQ(find<TButton>(u"Ghost")->Caption(), u"From an ancestor");
 
     const std::vector<std::string> expected = {
         "Form1.OnCreate: event handler FormCreate ignored",
-        "Form1.Panel1: class TFancyPanel is not carried; a placeholder stands in",
+        "Form1.Panel1: class TFancyPad is not carried; a placeholder stands in",
         "Form1.Panel1.Button1.OnClick: event handler Button1Click ignored",
         "Form1.Edit1.CharCase: skipped (Invalid property value)",
         "Form1.DataSource1: class TFancySource is not carried; a placeholder stands in",
@@ -156,8 +167,50 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
         "Form1.Ghost: inherited record read as an ordinary one",
         "Form1.Query1: class TFancyQuery is not carried; a placeholder stands in",
         "Form1.Query1.Query1Name: class TFancyField is not carried; a placeholder stands in",
+        "Form1.Meter1: class TFancyMeter is not carried; a placeholder stands in",
     };
     EXPECT_EQ(liberties, expected);
+}
+
+TEST(LenientForm, AFormThatStoresNoSizeHoldsItsControlsAndOneThatStoresOneKeepsIt)
+{
+    const auto load = [](std::string_view size) {
+        const std::string text = "inherited Dialog: TDialog\n" + std::string(size) +
+                                 "  inherited Body: TPanel\n    Width = 369\n    Height = 300\n  end\nend\n";
+        const auto path = fs::temp_directory_path() / ("tarnwick-fit-" + std::to_string(::getpid()) + ".bin");
+        std::ofstream(path, std::ios::binary) << testsupport::skinFromText(text);
+        OwnedPtr<TForm> form(Application()->CreateForm<TForm>());
+        const lenient::LenientPolicy policy([](const std::string&) {});
+        OmbrelU::LoadComponentFromBinFile(form.get(), path.u16string(), policy);
+        lenient::fitUnsizedForm(*form);
+        fs::remove(path);
+        return std::vector<int>{form->ClientWidth(), form->ClientHeight()};
+    };
+    EXPECT_EQ(load(""), (std::vector<int>{369 + 8, 300 + 8}));
+    EXPECT_EQ(load("  ClientWidth = 200\n  ClientHeight = 100\n"), (std::vector<int>{200, 100}));
+}
+
+TEST(LenientForm, ACarriedClassThatNoRecordRegistersReadsAsItselfAndIsSaidSo)
+{
+    // Inherited records are not in the class list that the program registers from.
+    resetClassRegistry();
+    const std::string text = "inherited Dialog: TDialog\n  inherited Panel1: TPanel\n"
+                             "    inherited Label3: TLabel\n      Caption = 'Reader'\n      Layout = tlCenter\n"
+                             "    end\n  end\nend\n";
+    const auto path = fs::temp_directory_path() / ("tarnwick-unregistered-" + std::to_string(::getpid()) + ".bin");
+    std::ofstream(path, std::ios::binary) << testsupport::skinFromText(text);
+    OwnedPtr<TForm> form(Application()->CreateForm<TForm>());
+    std::vector<std::string> liberties;
+    const lenient::LenientPolicy policy([&liberties](const std::string& line) { liberties.push_back(line); });
+    OmbrelU::LoadComponentFromBinFile(form.get(), path.u16string(), policy);
+    fs::remove(path);
+    auto* label = dynamicAs<TLabel>(form->FindComponent(u"Label3"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Caption(), u"Reader");
+    EXPECT_EQ(label->value(props::Layout), tlCenter);
+    EXPECT_NE(std::find(liberties.begin(), liberties.end(),
+                        "Dialog.Panel1.Label3: class TLabel is not registered; the carried class stands in"),
+              liberties.end());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "lenient/palette.h"
 #include "lenient/palettekeys.h"
+#include "lenient/placeholder.h"
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
@@ -211,6 +212,168 @@ TEST(Palette, KnowsTheStandardClassesOnly)
         EXPECT_NE(paletteClass(name), nullptr) << name;
     // Carried classes and those of other libraries are not the palette's.
     for (const char* name : {"TButton", "TLabel", "TRxLabel", "TPanelX", ""}) EXPECT_EQ(paletteClass(name), nullptr) << name;
+}
+
+TEST(Palette, ASplitterThatStoresNoWidthHasItsOwn)
+{
+    OwnedPtr<TForm> form(Application()->CreateForm<TForm>());
+    const auto splitter = makePaletteComponent(*form, "TSplitter");
+    const auto* control = dynamicAs<TControl>(splitter.get());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Width(), 3);
+}
+
+TEST(LookAlikes, TheEndOfANameChoosesTheStandardControl)
+{
+    const struct {
+        const char* name;
+        std::u16string_view standIn; // empty: none
+    } cases[] = {
+        {"TdxEdit", u"TEdit"},
+        {"TcxDBTextEdit", u"TDBEdit"},           // data-aware
+        {"TDBGridEh", u"TDBGrid"},               // a library's mark after the name
+        {"TMultiGrid", u"TStringGrid"},
+        {"TValueListEditor", u"TStringGrid"},
+        {"TToolbar97", u"TToolBar"},             // a version number; the case of the name aside
+        {"TRxSpeedButton", u"TSpeedButton"},     // the longest end wins
+        {"TsuiButton", u"TButton"},
+        {"TPicBtn", u"TButton"},
+        {"TRzBitBtn", u"TBitBtn"},
+        {"TdxDateEdit", u"TDateTimePicker"},
+        {"TRxSpinEdit", u"TSpinEdit"},
+        {"TdxCheckEdit", u"TCheckBox"},
+        {"TFlatComboBox", u"TComboBox"},
+        {"TQRLabel", u"TLabel"},
+        {"TQRDBText", u"TDBText"},               // a report's data text and expression
+        {"TQRExpr", u"TDBText"},
+        {"TQRBand", u"TPanel"},                  // a report's band
+        {"TppLine", u"TShape"},
+        {"TEPImage", u"TImage"},
+        {"TsuiTabSheet", u"TTabSheet"},
+        {"TOutline", u""},                       // "Line" is no word of the name
+        {"TdxDBGridColumn", u""},
+        {"TLabel", u"TLabel"},
+        {"Label", u""},
+        {"TFancySource", u""},
+        {"", u""},
+    };
+    for (const auto& c : cases) {
+        const auto alike = lookAlikeOf(c.name);
+        EXPECT_EQ(alike ? alike->cls->name() : u"", c.standIn) << c.name;
+    }
+}
+
+constexpr std::string_view LookAlikeSkin = R"(object Form1: TForm1
+  Width = 400
+  Height = 300
+  object Band1: TQRBand
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 60
+    Color = clWhite
+    BandType = rbTitle
+    object Title: TQRLabel
+      Left = 8
+      Top = 8
+      Width = 168
+      Height = 17
+      Caption = 'This is to certify that'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+    object Field: TQRDBText
+      Left = 8
+      Top = 30
+      DataField = 'NAME'
+    end
+  end
+  object Code: TdxDBEdit
+    Left = 8
+    Top = 80
+    Text = 'A1'
+    DataField = 'CODE'
+    StyleController = Style1
+    Style.BorderColor = clRed
+  end
+  object Grid: TDBGridEh
+    Left = 8
+    Top = 120
+    Width = 300
+    Height = 100
+    Columns = <
+      item
+        FieldName = 'NAME'
+        Title.Caption = 'Name'
+        Footer.ValueType = fvtCount
+      end>
+  end
+  object Style1: TdxEditStyleController
+    Left = 200
+    Top = 8
+  end
+  object Item1: TdxBarButton
+    Caption = 'Open'
+    Category = 0
+  end
+end
+)";
+
+class LookAlikeLoadingTest : public testsupport::SkinFileTest {
+protected:
+    LookAlikeLoadingTest() : SkinFileTest("tarnwick-lookalike", LookAlikeSkin) {}
+};
+
+TEST_F(LookAlikeLoadingTest, AStandardControlStandsInByItsNameWithThePropertiesItPublishes)
+{
+    std::vector<std::string> liberties;
+    const LenientPolicy policy([&liberties](const std::string& line) { liberties.push_back(line); });
+    OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), policy);
+    policy.settle();
+
+    auto* band = find<TPanel>(u"Band1");
+    EXPECT_EQ(band->value(props::Color), clWhite);
+    auto* title = find<TLabel>(u"Title");
+    EXPECT_EQ(title->Parent(), band);
+    EXPECT_EQ(title->Caption(), u"This is to certify that");
+    EXPECT_EQ(title->Width(), 168);
+    EXPECT_TRUE(title->value(props::Transparent));
+    // A record without a size gets the size that the standard class gives a new control.
+    auto* field = find<TDBText>(u"Field");
+    EXPECT_EQ((std::vector<int>{field->Left(), field->Top(), field->Width(), field->Height()}), (std::vector<int>{8, 30, 65, 17}));
+    auto* code = find<TDBEdit>(u"Code");
+    EXPECT_EQ(code->Text(), u"A1");
+    EXPECT_EQ(code->value(pal::DataField), u"CODE");
+    EXPECT_EQ((std::vector<int>{code->Width(), code->Height()}), (std::vector<int>{121, 21}));
+    auto* grid = find<TDBGrid>(u"Grid");
+    ASSERT_EQ(grid->Columns()->Count(), 1);
+    EXPECT_EQ(static_cast<TColumn*>(grid->Columns()->Items(0))->Title()->value(props::Caption), u"Name");
+    // An item of another library's bar, placed nowhere, is hidden.
+    EXPECT_FALSE(find<TButton>(u"Item1")->Visible());
+    // A non-visual class of another library stays a placeholder, hidden.
+    EXPECT_FALSE(find<TPlaceholder>(u"Style1")->Visible());
+
+    // What the standard class does not publish is left without a line.
+    const std::vector<std::string> expected = {
+        "Form1.Band1: class TQRBand is not carried; the palette's TPanel stands in by its name",
+        "Form1.Band1.Title: class TQRLabel is not carried; the palette's TLabel stands in by its name",
+        "Form1.Band1.Field: class TQRDBText is not carried; the palette's TDBText stands in by its name",
+        "Form1.Code: class TdxDBEdit is not carried; the palette's TDBEdit stands in by its name",
+        "Form1.Grid: class TDBGridEh is not carried; the palette's TDBGrid stands in by its name",
+        "Form1.Style1: class TdxEditStyleController is not carried; a placeholder stands in",
+        "Form1.Item1: class TdxBarButton is not carried; the palette's TButton stands in by its name",
+    };
+    EXPECT_EQ(liberties, expected);
+}
+
+TEST_F(LookAlikeLoadingTest, StrictLoadingKnowsNoLookAlike)
+{
+    try {
+        OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string());
+        FAIL() << "no error";
+    } catch (const formfile::Exception& e) {
+        EXPECT_EQ(e.message(), "Class TQRBand not found");
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -215,3 +216,14 @@ TEST_F(Menus, AFormWithThousandsOfItemsInASubMenuGoes)
 }
 
 } // namespace
+
+TEST_F(Menus, TheMenuBarHasTheSystemsColoursNotTheForms)
+{
+    std::string skin(MenuSkin);
+    skin.insert(skin.find('\n') + 1, "  Color = clNavy\n");
+    TForm* form = loadShown(skin);
+    QMenuBar* bar = widgets::menuBarOf(*form);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+}

@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -497,3 +499,209 @@ end
 }
 
 } // namespace
+
+namespace {
+
+/// The pixels within `area` of the picture of the colour `color`.
+int pixelsOf(const QImage& picture, const QRect& area, QColor color)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x)
+            if (QColor(picture.pixel(x, y)) == color) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Palette, AGroupBoxIsOpaqueWithItsFrameThroughItsCaptionAndAnOpaqueLabelCoversALine)
+{
+    // A red shape below a group box, and a bevel's line below an opaque label; a memo of
+    // its own colour without a border.
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 200
+  Color = clWhite
+  object Shape1: TShape
+    Left = 10
+    Top = 10
+    Width = 150
+    Height = 80
+    Brush.Color = clRed
+  end
+  object Group1: TGroupBox
+    Left = 10
+    Top = 10
+    Width = 150
+    Height = 80
+    Caption = 'Kind'
+    Color = clWhite
+  end
+  object Bevel1: TBevel
+    Left = 180
+    Top = 10
+    Width = 200
+    Height = 30
+    Shape = bsTopLine
+  end
+  object Label1: TLabel
+    Left = 180
+    Top = 4
+    Width = 200
+    Height = 15
+    AutoSize = False
+    Caption = 'I'
+  end
+  object Memo1: TMemo
+    Left = 180
+    Top = 60
+    Width = 200
+    Height = 100
+    BorderStyle = bsNone
+    Color = clYellow
+  end
+end
+)");
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsOf(picture, QRect(10, 10, 150, 80), Qt::red), 0);
+    // The frame's top line lies within the caption's line, not below it.
+    QWidget* box = widgets::widgetOf(*control(form, u"Group1"));
+    const int caption = QFontMetrics(box->font()).height();
+    int frameTop = -1;
+    for (int y = 10; y < 10 + caption + 4 && frameTop < 0; ++y)
+        if (QColor(picture.pixel(10 + 100, y)) != QColor(Qt::white)) frameTop = y - 10;
+    EXPECT_GE(frameTop, 0);
+    EXPECT_LT(frameTop, caption);
+    // Right of the label's text, on the bevel's row: the label's colour.
+    EXPECT_EQ(pixelsOf(picture, QRect(220, 10, 150, 2), Qt::white), 2 * 150);
+    // The memo: yellow to its edges.
+    EXPECT_EQ(pixelsOf(picture, QRect(180, 60, 200, 1), Qt::yellow), 200);
+}
+
+TEST_F(Palette, ToolButtonsShowCaptionsOnlyWhenTheBarSaysAndDividersAreLines)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 100
+  object ToolBar1: TToolBar
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 29
+    object Open: TToolButton
+      Left = 0
+      Top = 2
+      Caption = '&Open'
+    end
+    object Divider: TToolButton
+      Left = 23
+      Top = 2
+      Width = 8
+      Style = tbsDivider
+      Caption = 'Divider'
+      ImageIndex = 1
+    end
+  end
+  object ToolBar2: TToolBar
+    Left = 0
+    Top = 40
+    Width = 300
+    Height = 40
+    ShowCaptions = True
+    object Save: TToolButton
+      Left = 0
+      Top = 2
+      Caption = 'Save'
+    end
+  end
+  object OK: TBitBtn
+    Left = 200
+    Top = 60
+    Width = 75
+    Height = 25
+    Kind = bkOK
+  end
+end
+)");
+    auto* open = qobject_cast<QToolButton*>(widgets::widgetOf(*control(form, u"Open")));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(open->text().isEmpty()); // a button without an image shows no text either
+    auto* save = qobject_cast<QToolButton*>(widgets::widgetOf(*control(form, u"Save")));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(save->text(), "Save");
+    QWidget* divider = widgets::widgetOf(*control(form, u"Divider"));
+    EXPECT_EQ(qobject_cast<QToolButton*>(divider), nullptr);
+    const QImage line = divider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(line.pixel(line.width() / 2 - 1, line.height() / 2)), QColor(160, 160, 160));
+    // A button of a kind shows its kind's glyph.
+    auto* ok = qobject_cast<QPushButton*>(widgets::widgetOf(*control(form, u"OK")));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->icon().isNull());
+}
+
+TEST_F(Palette, APlaceholderShowsItsCaptionInItsColourAndFontAndNoLineUnderAChild)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 200
+  Color = clWhite
+  object Heading: TOtherHeading
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 60
+    Caption = 'Certified'
+    Color = clBlack
+    Font.Color = clYellow
+    Font.Height = -19
+    ParentFont = False
+  end
+  object Holder: TOtherHolder
+    Left = 0
+    Top = 80
+    Width = 400
+    Height = 100
+    object Inside: TOtherInside
+      Left = 0
+      Top = 0
+      Width = 60
+      Height = 20
+      Color = clWhite
+    end
+  end
+end
+)");
+    const QImage picture = widgets::grabForm(*form).convertToFormat(QImage::Format_RGB32);
+    // Black, with the caption in yellow on one line of the 19-pixel font.
+    EXPECT_GT(pixelsOf(picture, QRect(1, 1, 198, 58), Qt::black), 5000);
+    EXPECT_GT(pixelsOf(picture, QRect(1, 1, 198, 24), Qt::yellow), 30);
+    EXPECT_EQ(pixelsOf(picture, QRect(1, 26, 198, 33), Qt::yellow), 0);
+    // The holder's "name: class" line would lie under its child: none is drawn beside it.
+    EXPECT_EQ(darkPixels(picture, QRect(62, 81, 300, 18)), 0);
+}
+
+TEST_F(Palette, AGridWiderThanItsPlaceShowsAScrollBarAlongItsBottom)
+{
+    const auto bottom = [](const char* bars) {
+        TForm* form = loadPreview(std::string(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 200
+  object Grid1: TStringGrid
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    ColCount = 13
+    RowCount = 80
+    ScrollBars = )") + bars + R"(
+  end
+end
+)");
+        const QImage picture = widgets::widgetOf(*control(form, u"Grid1"))->grab().toImage();
+        return picture.copy(0, picture.height() - 14, picture.width() - 20, 10);
+    };
+    // 13 columns of 64 pixels in 300: the bar covers the cells' bottom row.
+    EXPECT_NE(bottom("ssBoth"), bottom("ssNone"));
+}

@@ -112,6 +112,19 @@ TEST_F(Screenshots, LenientPicturesOfSkinsWithClassesNotCarriedLookAsTheirRefere
         {"lenient-7ba96ddb4ac7", "7ba96ddb4ac7", ""}, // string grids on panels, a status bar at the bottom
         {"lenient-0d55542b6f06", "0d55542b6f06", ""}, // a page control's active page, speed buttons, a track bar
         {"lenient-50dd4141b2f3", "50dd4141b2f3", ""}, // labels on a grid of bevels, a readable placeholder
+        // Other libraries' controls shown by the standard ones they look like.
+        {"lenient-5e80b2868575", "5e80b2868575", ""}, // a report's bands, labels and data texts
+        {"lenient-5c53de5f6eed", "5c53de5f6eed", ""}, // edits, check edits and a grid of another library
+        {"lenient-94577856f2e3", "94577856f2e3", ""}, // buttons that store no size
+        // Faults a new user saw.
+        {"lenient-7b109cb55e2b", "7b109cb55e2b", ""}, // opaque labels over bevels' lines
+        {"lenient-0af43b229f2e", "0af43b229f2e", ""}, // tool buttons without captions, a divider
+        {"lenient-34abb18a1f14", "34abb18a1f14", ""}, // tool buttons of actions
+        {"lenient-58e4e03ccfc3", "58e4e03ccfc3", ""}, // an inherited form that stores no size
+        {"lenient-41c0b6e588a6", "41c0b6e588a6", ""}, // inherited labels under an inherited panel
+        // Russian captions under fonts of the default charset, their code page found.
+        {"lenient-b947c753d383-auto", "b947c753d383", "--codepage auto"},
+        {"lenient-07d7f176afb4-auto", "07d7f176afb4", "--codepage auto"},
     };
     const std::string pictures = std::filesystem::temp_directory_path() / ("tarnwick-lenient-" + std::to_string(::getpid()));
     for (const auto& [name, skin, options] : cases) {

@@ -14,7 +14,11 @@ inline constexpr TPropInfo PlaceholderProperties[] = {
     props::Align,
     props::Anchors,
     props::Caption,
+    props::Color,
     props::Enabled,
+    props::Font,
+    props::ParentColorTrue,
+    props::ParentFont,
     props::Visible,
 };
 
@@ -43,6 +47,13 @@ TPlaceholder::TPlaceholder(TComponent* AOwner, String StandsFor) : TWinControl(A
 void TPlaceholder::Loaded()
 {
     inherited::Loaded();
+    // A control's record that stores one side and not the other gets the usual size of
+    // a control for the other. A record placed nowhere with one side is of a part of its
+    // container (a grid's column with its width) and stays as it is.
+    if (Left() != 0 || Top() != 0) {
+        if (Width() == 0 && Height() != 0) SetBounds(Left(), Top(), DefaultWidth, Height());
+        if (Height() == 0 && Width() != 0) SetBounds(Left(), Top(), Width(), DefaultHeight);
+    }
     if (Width() != 0 || Height() != 0) return;
     const bool firstPage = [this] {
         if (!Parent()) return true;
@@ -58,7 +69,5 @@ void TPlaceholder::Loaded()
     }
     setValue(props::Visible, false);
 }
-
-bool TPlaceholder::carriesUnpublished(const TPropInfo& key) const { return &key == &props::Font; }
 
 } // namespace lenient

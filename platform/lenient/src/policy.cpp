@@ -2,6 +2,9 @@
 
 #include "lenient/palette.h"
 #include "lenient/placeholder.h"
+#include "platform/forms/application.h"
+
+#include <algorithm>
 
 namespace lenient {
 
@@ -18,11 +21,45 @@ OwnedPtr<TComponent> LenientPolicy::classNotFound(std::string_view where, TCompo
         report(where, ": class " + className + " is not carried; the preview palette's stands in");
         return standIn;
     }
+    if (const auto alike = lookAlikeOf(className)) {
+        OwnedPtr<TComponent> standIn(alike->cls->createComponent(&owner));
+        // A carried class that the program has not registered is itself, and reads as
+        // one.
+        if (sameClassName(alike->cls->name(), className)) {
+            report(where, ": class " + className + " is not registered; the carried class stands in");
+            return standIn;
+        }
+        report(where, ": class " + className + " is not carried; the palette's " + toUtf8(alike->cls->name()) +
+                          " stands in by its name");
+        m_lookAlike = standIn.get();
+        if (auto* control = dynamicAs<TControl>(standIn.get())) m_lookAlikes.emplace_back(control, *alike);
+        return standIn;
+    }
     report(where, ": class " + className + " is not carried; a placeholder stands in");
     return OwnedPtr<TComponent>(new TPlaceholder(&owner, fromUtf8(className)));
 }
 
-bool LenientPolicy::readsAllProperties(const TComponent& standIn) const { return !dynamicAs<TPlaceholder>(&standIn); }
+bool LenientPolicy::readsAllProperties(const TComponent& standIn) const
+{
+    return !dynamicAs<TPlaceholder>(&standIn) && &standIn != m_lookAlike;
+}
+
+void LenientPolicy::settle() const
+{
+    for (const auto& [control, alike] : m_lookAlikes) {
+        if (control->Left() == 0 && control->Top() == 0 && control->Width() == 0 && control->Height() == 0 &&
+            control->Align() == alNone) {
+            // A record placed nowhere, which no alignment places (a tab sheet's): an item
+            // of another library's bar or menu.
+            control->setValue(props::Visible, false);
+            continue;
+        }
+        if (alike.width + alike.height == 0) continue;
+        control->SetBounds(control->Left(), control->Top(), control->Width() != 0 ? control->Width() : alike.width,
+                           control->Height() != 0 ? control->Height() : alike.height);
+    }
+    m_lookAlikes.clear();
+}
 
 bool LenientPolicy::readInheritedAsOrdinary(std::string_view where) const
 {
@@ -48,6 +85,30 @@ void LenientPolicy::propertyRefused(std::string_view where, std::string_view pro
 void LenientPolicy::handlerNotFound(std::string_view where, std::string_view property, const std::string& handler) const
 {
     report(where, "." + std::string(property) + ": event handler " + handler + " ignored");
+}
+
+namespace {
+/// The most that fitting makes a form's side, whatever a control stores.
+constexpr std::int64_t MaxFittedSide = 1 << 15;
+} // namespace
+
+void fitUnsizedForm(TCustomForm& form)
+{
+    static const auto newForm = [] {
+        const OwnedPtr<TForm> fresh(Application()->CreateForm<TForm>());
+        return std::pair{fresh->ClientWidth(), fresh->ClientHeight()};
+    }();
+    if (std::pair{form.ClientWidth(), form.ClientHeight()} != newForm) return;
+    int right = form.ClientWidth(), bottom = form.ClientHeight();
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        const TControl* control = form.Controls(i);
+        // Sums of stored values, kept within what an integer holds.
+        const std::int64_t r = std::int64_t{control->Left()} + control->Width() + 8;
+        const std::int64_t b = std::int64_t{control->Top()} + control->Height() + 8;
+        right = std::max(right, static_cast<int>(std::min<std::int64_t>(r, MaxFittedSide)));
+        bottom = std::max(bottom, static_cast<int>(std::min<std::int64_t>(b, MaxFittedSide)));
+    }
+    form.SetBounds(form.Left(), form.Top(), right, bottom);
 }
 
 } // namespace lenient

@@ -77,6 +77,73 @@ void ReadPolicy::handlerNotFound(std::string_view, std::string_view, const std::
     formfile::throwInvalidPropertyValue();
 }
 
+namespace {
+
+/// The font charset whose text is in the code page of the machine that shows it.
+constexpr int DefaultCharset = 1;
+
+/// Adds the bytes of each 8-bit string that is not all ASCII in the value at the reader
+/// to `text`, a line each; skips the value.
+void addEightBitText(formfile::TReader& in, std::string& text, int depth)
+{
+    if (depth > formfile::MaxNestingDepth) formfile::throwInvalidStreamFormat();
+    switch (const auto tag = in.NextValue()) {
+    case formfile::vaString:
+    case formfile::vaLString:
+        in.ReadValue();
+        if (const std::string_view bytes = in.readAnsiPayload(tag == formfile::vaLString); !formfile::isAscii(bytes))
+            text.append(bytes).push_back('\n');
+        return;
+    case formfile::vaList:
+        in.ReadValue();
+        while (!in.EndOfList()) addEightBitText(in, text, depth + 1);
+        in.ReadListEnd();
+        return;
+    case formfile::vaCollection:
+        in.ReadValue();
+        in.ReadCollection([] {}, [&](formfile::TReader&) {
+            while (!in.EndOfList()) {
+                in.readNameBytes();
+                addEightBitText(in, text, depth + 1);
+            }
+        });
+        return;
+    default: in.SkipValue();
+    }
+}
+
+/// The same for the object record at the reader, its properties and its children.
+void addRecordText(formfile::TReader& in, std::string& text, int depth)
+{
+    if (depth > formfile::MaxNestingDepth) formfile::throwInvalidStreamFormat();
+    in.ReadPrefix();
+    in.readNameBytes();
+    in.readNameBytes();
+    while (!in.EndOfList()) {
+        in.readNameBytes();
+        addEightBitText(in, text, depth);
+    }
+    in.ReadListEnd();
+    while (!in.EndOfList()) addRecordText(in, text, depth + 1);
+    in.ReadListEnd();
+}
+
+/// The 8-bit strings of the skin from `position` on that are not all ASCII, a line
+/// each: those of a skin that does not read as far as it reads.
+std::string eightBitText(std::string_view skin, std::size_t position)
+{
+    std::string text;
+    formfile::TReader in(skin, position);
+    try {
+        addRecordText(in, text, 0);
+    } catch (const formfile::Exception&) {
+        // The reader proper says what is wrong with the skin.
+    }
+    return text;
+}
+
+} // namespace
+
 struct TFormReader::Impl {
     TReader in;
     const ReadPolicy& policy;
@@ -86,6 +153,9 @@ struct TFormReader::Impl {
     std::vector<TComponent*> finished;  ///< components in the order their records ended
     std::vector<PendingReference> references;
     bool placeTaken = false;
+    /// Whether the record whose properties are read is of a stand-in, which skips what
+    /// its class does not publish, in the items of its collections too.
+    bool readingStandIn = false;
     /// The code page of 8-bit strings, or AutoCodePage: then the strings of a record wait
     /// in `awaitingCharset` until its properties are read and its font's charset is known.
     const int codePage = ansiCodePage();
@@ -95,6 +165,9 @@ struct TFormReader::Impl {
         std::string_view bytes;
     };
     std::vector<EightBitString> awaitingCharset;
+    /// With "auto", the code page of the default charset: the one that the text of the
+    /// whole skin reads in most likely.
+    int defaultCharsetPage = DefaultCodePage;
 
     /// Objects of one class mostly list the same properties in the same order: for each
     /// class, the path that each place of its last object's records named, and the rows
@@ -279,6 +352,7 @@ struct TFormReader::Impl {
     /// holder is the component of the record), up to and including their end marker.
     void readProperties(TPersistent& instance, TComponent& holder, bool standIn, StoredComponent* kept)
     {
+        readingStandIn = standIn;
         std::vector<RowGuess>* guessed = rememberPaths ? &guesses[&instance.ClassType()] : nullptr;
         for (std::size_t record = 0; !in.EndOfList(); ++record) {
             if (guessed && record == guessed->size()) guessed->emplace_back();
@@ -373,7 +447,9 @@ struct TFormReader::Impl {
         }
         const std::size_t valueStart = in.Position();
         try {
-            if (standIn && !instance.ClassType().findProperty(path)) {
+            // A stand-in skips a record of a property that its class does not publish,
+            // or of a part of one ("Style.BorderColor" where it has no Style).
+            if (standIn && !instance.ClassType().findProperty(path.substr(0, path.find('.')))) {
                 in.SkipValue();
                 return;
             }
@@ -584,7 +660,9 @@ struct TFormReader::Impl {
         }
         if (source != root && !dynamicAs<TControl>(source)) source = root;
         const auto* control = dynamicAs<TControl>(source);
-        return control ? codePageOfCharset(control->fontValues().Charset()) : DefaultCodePage;
+        if (!control) return defaultCharsetPage;
+        const int charset = control->fontValues().Charset();
+        return charset == DefaultCharset ? defaultCharsetPage : codePageOfCharset(charset);
     }
 
     void readObjectValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)
@@ -607,7 +685,7 @@ struct TFormReader::Impl {
             in.ReadCollection([&] { collection->Clear(); },
                               [&](TReader&) {
                                   TCollectionItem* item = collection->Add();
-                                  while (!in.EndOfList()) readProperty(*item, holder, false);
+                                  while (!in.EndOfList()) readProperty(*item, holder, readingStandIn);
                               });
             return;
         }
@@ -644,6 +722,7 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
     std::lock_guard lock(globalNameLock());
     try {
         reader.in.ReadSignature();
+        if (reader.codePage == AutoCodePage) reader.defaultCharsetPage = detectCodePage(eightBitText(m_data, reader.in.Position()));
         reader.readRoot(Root);
         reader.finish();
     } catch (formfile::Exception& e) {

@@ -1,8 +1,13 @@
 #include "platform/text/codepage.h"
 
+#include "formfile/textcodec.h"
+
 #include <unicode/ucnv.h>
+#include <unicode/ucsdet.h>
 
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <map>
 #include <mutex>
 
@@ -118,6 +123,49 @@ std::optional<int> codePageFromEnvironment(std::string* error)
     if (!codePage && error)
         *error = "TARNWICK_CODEPAGE=" + std::string(value) + " names no code page (a number such as 1251, or auto)";
     return codePage;
+}
+
+namespace {
+
+/// The Windows code page of a charset that the detector names, or 0 for one that is not
+/// among the code pages it chooses from (UTF-8, UTF-16, KOI8-R, EUC-JP, ...). The ISO
+/// charsets are taken for the Windows code page of the same script, which the detector
+/// tells apart from them only by the bytes the ISO ones leave unused.
+int windowsCodePageOf(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, int> Names[] = {
+        {"windows-1250", 1250}, {"windows-1251", 1251}, {"windows-1252", 1252}, {"windows-1253", 1253},
+        {"windows-1254", 1254}, {"windows-1255", 1255}, {"windows-1256", 1256}, {"ISO-8859-1", 1252},
+        {"ISO-8859-2", 1250},   {"ISO-8859-5", 1251},   {"ISO-8859-6", 1256},   {"ISO-8859-7", 1253},
+        {"ISO-8859-8", 1255},   {"ISO-8859-8-I", 1255}, {"ISO-8859-9", 1254},   {"Shift_JIS", 932},
+        {"GB18030", 936},       {"EUC-KR", 949},        {"Big5", 950},
+    };
+    for (const auto& [known, page] : Names)
+        if (known == name) return page;
+    return 0;
+}
+
+} // namespace
+
+int detectCodePage(std::string_view text)
+{
+    if (formfile::isAscii(text) || text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return DefaultCodePage;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), &ucsdet_close);
+    if (U_FAILURE(status)) return DefaultCodePage;
+    ucsdet_setText(detector.get(), text.data(), static_cast<std::int32_t>(text.size()), &status);
+    std::int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    if (U_FAILURE(status)) return DefaultCodePage;
+    // The guesses come most confident first.
+    for (std::int32_t i = 0; i < count; ++i) {
+        const char* name = ucsdet_getName(matches[i], &status);
+        const int confidence = ucsdet_getConfidence(matches[i], &status);
+        if (U_FAILURE(status) || confidence < DetectionConfidence) break;
+        if (const int page = name ? windowsCodePageOf(name) : 0) return page;
+    }
+    return DefaultCodePage;
 }
 
 int codePageOfCharset(int charset)

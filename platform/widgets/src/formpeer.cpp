@@ -161,6 +161,14 @@ public:
         if (TMainMenu* menu = m_form.Menu()) {
             m_menuBar = buildMenuBar(*menu);
             static_cast<QVBoxLayout*>(m_window->layout())->setMenuBar(m_menuBar);
+            // The bar has the system's colours, not the form's: each role set on the bar
+            // itself, which the window's colours do not reach.
+            QPalette system = QApplication::palette(m_menuBar);
+            for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+                for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    system.setBrush(group, role, system.brush(group, role));
+            m_menuBar->setPalette(system);
+            m_menuBar->setAutoFillBackground(true);
         }
         applyBounds();
     }

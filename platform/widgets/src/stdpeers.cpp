@@ -6,6 +6,7 @@
 #include "widgets/convert.h"
 #include "widgets/widgets.h"
 
+#include "lenient/palette.h"
 #include "lenient/placeholder.h"
 #include "platform/extctrls/extctrls.h"
 #include "platform/stdctrls/stdctrls.h"
@@ -204,10 +205,14 @@ class LabelWidget : public Peered<QLabel> {
 public:
     using Peered<QLabel>::Peered;
     bool accelerators = false;
+    /// An opaque label fills its background, also where it has its parent's colour and
+    /// Qt fills none: what lies below it (a bevel's line) does not show through its text.
+    bool opaque = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        if (opaque && !autoFillBackground()) QPainter(this).fillRect(rect(), palette().color(backgroundRole()));
         // On a disabled parent the widget is disabled too, but the label is drawn as its
         // own Enabled says.
         const bool enabled = peer ? peer->showsEnabled() : isEnabled();
@@ -234,7 +239,9 @@ public:
 protected:
     void applyText() override
     {
-        const QString caption = toQString(m_control.Caption());
+        QString caption = toQString(m_control.Caption());
+        // A field's label shows its name until it has the field's text.
+        if (caption.isEmpty() && dynamicAs<lenient::TDBText>(&m_control)) caption = toQString(m_control.Name());
         TControl* buddy = m_control.value(props::FocusControl);
         QWidget* buddyWidget = buddy ? widgetOf(*buddy) : nullptr;
         const bool marks = m_control.value(props::ShowAccelChar);
@@ -258,6 +265,7 @@ protected:
     {
         applyOwn(props::Alignment);
         applyOwn(props::WordWrap);
+        m_label->opaque = !m_control.value(props::Transparent);
     }
     bool applyOwn(const TPropInfo& key) override
     {
@@ -268,6 +276,7 @@ protected:
             m_label->setWordWrap(m_control.value(WordWrap));
             autoSize();
         } else if (is(key, Transparent)) {
+            m_label->opaque = !m_control.value(Transparent);
             applyPaletteTree();
         } else if (is(key, AutoSize)) {
             autoSize();

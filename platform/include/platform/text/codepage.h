@@ -38,6 +38,15 @@ std::optional<int> codePageFromEnvironment(std::string* error = nullptr);
 /// for those that name no Windows code page (symbol, OEM, Mac, Johab).
 int codePageOfCharset(int charset);
 
+/// The code page in which 8-bit text most likely is, by the charset detector: among the
+/// single-byte Windows code pages and 932, 936, 949 and 950, the one of the detector's
+/// most confident guess that is one of them, when it is confident enough (DetectionConfidence);
+/// DefaultCodePage otherwise, and for text that is all ASCII. `text` is the bytes of
+/// many strings together, each ended by a line feed.
+int detectCodePage(std::string_view text);
+/// The confidence (of 100) below which detectCodePage keeps to DefaultCodePage.
+inline constexpr int DetectionConfidence = 10;
+
 /// The text of 8-bit bytes in a code page. Windows-1252 maps every byte, the five it
 /// leaves undefined to the C1 controls of the same value, so that such text goes back
 /// to the same bytes; in the others a byte or sequence the code page does not define

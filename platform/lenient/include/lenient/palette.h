@@ -11,6 +11,7 @@
 #include "platform/rtl/stringlist.h"
 #include "platform/stdctrls/stdctrls.h"
 
+#include <optional>
 #include <string_view>
 
 namespace lenient {
@@ -542,7 +543,27 @@ private:
 /// the palette has no such class.
 platform::OwnedPtr<platform::TComponent> makePaletteComponent(platform::TComponent& owner, std::string_view className);
 
+/// Whether a class's name and the name of a record's class are the same, ASCII letter
+/// case aside.
+bool sameClassName(std::u16string_view name, std::string_view recordClass);
+
 /// The palette's class of that name, or null.
 const platform::ClassInfo* paletteClass(std::string_view className);
+
+/// The standard control that stands in for a class of another library by its name.
+struct LookAlike {
+    /// The class that stands in: one of the palette or a carried one.
+    const platform::ClassInfo* cls;
+    /// The end of the name that chose it ("Edit" of "TdxDBEdit").
+    std::string_view family;
+    /// The size that the class gives a new control; 0 where its place sizes it.
+    int width, height;
+};
+
+/// The look-alike of a class that is not carried: chosen by the end of its name, after
+/// a version number or a library's mark ("Eh", "Ex", "XP") is taken off, among the
+/// families of the standard controls; a data-aware name ("DB" before the end) gets the
+/// data-aware control where there is one. None when the name ends in no family's name.
+std::optional<LookAlike> lookAlikeOf(std::string_view className);
 
 } // namespace lenient

@@ -79,6 +79,7 @@ inline constexpr Key<bool> Checked{boolProp("Checked", false), &Checked};
 inline constexpr Key<TCheckBoxState> State{ordProp("State", types::CheckBoxState, cbUnchecked), &State};
 inline constexpr Key<platform::TAlignment> AlignmentRight{
     ordProp("Alignment", ptypes::Alignment, platform::taRightJustify), &AlignmentRight};
+inline constexpr Key<bool> ShowCaptions{boolProp("ShowCaptions", false), &ShowCaptions};
 inline constexpr Key<int> ButtonWidth{ordProp("ButtonWidth", ptypes::Integer, 23), &ButtonWidth};
 inline constexpr Key<int> ButtonHeight{ordProp("ButtonHeight", ptypes::Integer, 22), &ButtonHeight};
 inline constexpr Key<TToolButtonStyle> ToolButtonStyle{ordProp("Style", types::ToolButtonStyle, tbsButton), &ToolButtonStyle};
@@ -114,6 +115,7 @@ inline constexpr Key<TLabelPosition> LabelPosition{ordProp("LabelPosition", type
 inline constexpr Key<int> LabelSpacing{ordProp("LabelSpacing", ptypes::Integer, 3), &LabelSpacing};
 
 // Grids and views.
+inline constexpr Key<TScrollStyle> GridScrollBars{ordProp("ScrollBars", types::ScrollStyle, ssBoth), &GridScrollBars};
 inline constexpr Key<int> ColCount{ordProp("ColCount", ptypes::Integer, 5), &ColCount};
 inline constexpr Key<int> RowCount{ordProp("RowCount", ptypes::Integer, 5), &RowCount};
 inline constexpr Key<int> FixedCols{ordProp("FixedCols", ptypes::Integer, 1), &FixedCols};

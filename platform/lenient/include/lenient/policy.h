@@ -2,16 +2,21 @@
 // The liberties of a preview: a form reader's policy that shows any skin that reads,
 // also one the program refuses, and says what it let through.
 
+#include "lenient/palette.h"
+#include "platform/forms/forms.h"
 #include "platform/reader/formreader.h"
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lenient {
 
 /// Takes every liberty and reports each as a line of text, the record's path first:
 /// a record of a class not carried gets the preview palette's stand-in of its class
-/// (makePaletteComponent) or, for a class outside the palette, a placeholder (TPlaceholder), an inherited
+/// (makePaletteComponent), for a class of another library whose name says which standard
+/// control it is, that control's class (lookAlikeOf), or else a placeholder (TPlaceholder); an inherited
 /// record is read as an ordinary one, a name already taken gets the first free one of
 /// name_1, name_2, ..., a property record that a component cannot take is skipped, and
 /// an event handler is ignored.
@@ -25,10 +30,16 @@ public:
 
     platform::OwnedPtr<platform::TComponent> classNotFound(std::string_view where, platform::TComponent& owner,
                                                            const std::string& className) const override;
-    /// The palette's stand-ins take the properties of their class; a placeholder only
-    /// those that place it.
+    /// The palette's stand-ins take the properties of their class; a look-alike those of
+    /// its standard class that the record has, and skips the others as a placeholder
+    /// does; a placeholder only those that place it.
     bool readsAllProperties(const platform::TComponent& standIn) const override;
     bool readInheritedAsOrdinary(std::string_view where) const override;
+    /// After a read that succeeded: each look-alike control whose record stores no
+    /// place and no size and that no alignment places (an item of another library's
+    /// bar) is hidden, and one that
+    /// stores no width or no height gets its standard class's for a new control.
+    void settle() const;
     platform::String nameTaken(std::string_view where, const platform::TComponent& root,
                                const platform::String& name) const override;
     void propertyRefused(std::string_view where, std::string_view propertyPath, const formfile::Exception& cause,
@@ -39,6 +50,16 @@ private:
     void report(std::string_view where, std::string_view rest) const;
 
     Report m_report;
+    /// The look-alike made last: the reader asks at once how it reads its record.
+    mutable const platform::TComponent* m_lookAlike = nullptr;
+    /// The look-alike controls made, until settle().
+    mutable std::vector<std::pair<platform::TControl*, LookAlike>> m_lookAlikes;
 };
+
+/// A form that keeps the size of a new form (a skin that stores none: an inherited form,
+/// whose ancestor gave the size) is made large enough to hold each of its controls at
+/// its stored place and size, with 8 pixels to spare; a form of another size is left as
+/// it is.
+void fitUnsizedForm(platform::TCustomForm& form);
 
 } // namespace lenient

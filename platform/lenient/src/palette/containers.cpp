@@ -1,0 +1,143 @@
+// The palette's containers: panels, group boxes, scroll boxes, page controls and
+// notebooks, tab controls.
+
+#include "paletterows.h"
+
+namespace lenient {
+
+using namespace paletterows;
+
+namespace {
+
+inline constexpr TPropInfo PanelOwnRows[] = {
+    withDefault(Alignment, taCenter), boolProp("AutoSize", false), BevelInner, BevelOuter, BevelWidth, BorderWidth,
+    BorderStyleNone, Caption, Color, ParentColor, ParentBackground, boolProp("FullRepaint", true), boolProp("Locked", false),
+    ShowCaption, VerticalAlignment, boolProp("UseDockManager", true), boolProp("DockSite", false), TabStop,
+};
+inline constexpr auto PanelProperties = join(WindowedRows, PanelOwnRows, BevelRows);
+
+inline constexpr TPropInfo GroupBoxOwnRows[] = {Caption, Color, ParentColor, ParentBackground, boolProp("DockSite", false), TabStop};
+inline constexpr auto GroupBoxProperties = join(WindowedRows, GroupBoxOwnRows);
+
+inline constexpr TPropInfo RadioGroupOwnRows[] = {Caption, Color, ParentColor, ParentBackground, Columns, ItemIndex, Items,
+                                                  boolProp("WordWrap", false), TabStop};
+inline constexpr auto RadioGroupProperties = join(WindowedRows, RadioGroupOwnRows);
+
+inline constexpr TPropInfo ScrollBoxOwnRows[] = {
+    boolProp("AutoScroll", true), boolProp("AutoSize", false), ordProp("BevelInner", types::BevelCut, bvRaised),
+    ordProp("BevelOuter", types::BevelCut, bvLowered), ordProp("BevelWidth", types::BevelWidth, 1), BorderStyle,
+    withDefault(Color, clBtnFace), ParentColor, ParentBackground, boolProp("DockSite", false), TabStop,
+    HorzScrollBar, VertScrollBar,
+};
+inline constexpr auto ScrollBoxProperties = join(WindowedRows, ScrollBoxOwnRows, BevelRows);
+
+inline constexpr TPropInfo PageControlOwnRows[] = {
+    ActivePage, boolProp("HotTrack", false), Images, boolProp("MultiLine", false), boolProp("OwnerDraw", false),
+    boolProp("RaggedRight", false), boolProp("ScrollOpposite", false), ordProp("Style", types::TabStyle, tsTabs),
+    ordProp("TabHeight", types::Integer, 0), TabIndex, TabPosition, TabStopTrue, ordProp("TabWidth", types::Integer, 0),
+    boolProp("DockSite", false),
+};
+inline constexpr auto PageControlProperties = join(WindowedRows, PageControlOwnRows);
+
+inline constexpr TPropInfo TabSheetOwnRows[] = {
+    BorderWidth, Caption, boolProp("Highlighted", false), ImageIndex, ordProp("PageIndex", types::Integer, 0), TabVisible,
+};
+inline constexpr auto TabSheetProperties = join(WindowedRows, TabSheetOwnRows);
+
+inline constexpr TPropInfo TabControlOwnRows[] = {
+    boolProp("HotTrack", false), Images, boolProp("MultiLine", false), ordProp("Style", types::TabStyle, tsTabs),
+    ordProp("TabHeight", types::Integer, 0), TabIndex, TabPosition, Tabs, TabStopTrue, ordProp("TabWidth", types::Integer, 0),
+};
+inline constexpr auto TabControlProperties = join(WindowedRows, TabControlOwnRows);
+
+inline constexpr TPropInfo TabbedNotebookProperties[] = {
+    strProp("ActivePage", types::UnicodeString), PageIndex, TabFont, ordProp("TabsPerRow", types::Integer, 3),
+};
+inline constexpr TPropInfo NotebookOwnRows[] = {Color, ParentColor, PageIndex, TabStop};
+inline constexpr auto NotebookProperties = join(WindowedRows, NotebookOwnRows);
+inline constexpr TPropInfo PageProperties[] = {Caption};
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TPanel, module::ExtCtrls, PanelProperties)
+
+PLATFORM_CLASS_RECORD(TGroupBox, module::StdCtrls, GroupBoxProperties)
+
+PLATFORM_CLASS_RECORD(TRadioGroup, module::ExtCtrls, RadioGroupProperties)
+
+PLATFORM_CLASS_RECORD(TScrollBox, module::Forms, ScrollBoxProperties)
+
+PLATFORM_CLASS_RECORD(TPageControl, ComCtrls, PageControlProperties)
+
+PLATFORM_CLASS_RECORD(TTabSheet, ComCtrls, TabSheetProperties)
+
+PLATFORM_CLASS_RECORD(TTabControl, ComCtrls, TabControlProperties)
+
+PLATFORM_CLASS_RECORD(TTabbedNotebook, u"TabNotBk", TabbedNotebookProperties)
+
+PLATFORM_CLASS_RECORD(TTabPage, u"TabNotBk")
+
+PLATFORM_CLASS_RECORD(TNotebook, module::ExtCtrls, NotebookProperties)
+
+PLATFORM_CLASS_RECORD(TPage, module::ExtCtrls, PageProperties)
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alClient); }
+TPage::TPage(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alClient); }
+
+std::vector<TTabSheet*> TPageControl::Pages() const
+{
+    std::vector<TTabSheet*> pages;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* page = dynamicAs<TTabSheet>(Controls(i))) pages.push_back(page);
+    return pages;
+}
+
+TTabSheet* TPageControl::ActivePage() const { return value(pal::ActivePage); }
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    // The page control shows one page; the others are hidden, as the platform's own
+    // page control hides them.
+    for (TTabSheet* p : Pages()) p->setValue(props::Visible, p == page);
+    if (page != ActivePage()) setValue(pal::ActivePage, page);
+}
+
+void TPageControl::Loaded()
+{
+    inherited::Loaded();
+    TTabSheet* active = ActivePage();
+    const auto pages = Pages();
+    if (!active || std::find(pages.begin(), pages.end(), active) == pages.end()) {
+        const int index = value(pal::TabIndex);
+        active = index >= 0 && index < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(index)]
+                 : pages.empty()                                      ? nullptr
+                                                                      : pages.front();
+    }
+    SetActivePage(active);
+}
+
+TFont* TTabbedNotebook::TabFont() const { return m_tabFont.get(*this, pal::TabFont); }
+
+void TTabbedNotebook::Loaded()
+{
+    // The page that PageIndex names is the active one.
+    const auto pages = Pages();
+    const int index = value(pal::PageIndex);
+    if (index >= 0 && index < static_cast<int>(pages.size())) setValue(pal::ActivePage, pages[static_cast<std::size_t>(index)]);
+    inherited::Loaded();
+}
+
+void TNotebook::Loaded()
+{
+    inherited::Loaded();
+    const int index = value(pal::PageIndex);
+    int n = 0;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* page = dynamicAs<TPage>(Controls(i))) page->setValue(props::Visible, n++ == index);
+}
+
+
+TStringList* TRadioGroup::Items() const { return m_items.get(*this, pal::Items); }
+TStringList* TTabControl::Tabs() const { return m_tabs.get(*this, pal::Tabs); }
+
+} // namespace lenient

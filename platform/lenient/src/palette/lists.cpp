@@ -1,0 +1,217 @@
+// The palette's lists and grids: list boxes, grids, list and tree views, header
+// controls.
+
+#include "formfile/reader.h"
+#include "platform/text/codepage.h"
+
+#include "paletterows.h"
+
+namespace lenient {
+
+using namespace paletterows;
+
+namespace {
+
+PLATFORM_ENUM(HotTrackStyle, htHandPoint, htUnderlineCold, htUnderlineHot)
+inline constexpr TTypeInfo HotTrackStylesInfo = setTypeInfo("TListHotTrackStyles", names::HotTrackStyle);
+
+inline constexpr TPropInfo ListBoxOwnRows[] = {
+    BorderStyle, ColorWindow, ParentColor, ordProp("Columns", types::Integer, 0), boolProp("ExtendedSelect", true),
+    boolProp("IntegralHeight", false), ItemHeight, ItemIndex, ListItems, boolProp("MultiSelect", false),
+    boolProp("Sorted", false), ordProp("Style", types::ListBoxStyle, lbStandard), TabStopTrue, ordProp("TabWidth", types::Integer, 0),
+    boolProp("AutoComplete", true), ordProp("ScrollWidth", types::Integer, 0),
+};
+inline constexpr auto ListBoxProperties = join(WindowedRows, ListBoxOwnRows, EditBevelRows);
+inline constexpr TPropInfo CheckListBoxProperties[] = {boolProp("AllowGrayed", false), boolProp("Flat", true),
+                                                      ordProp("HeaderColor", types::Color, InfoText),
+                                                      ordProp("HeaderBackgroundColor", types::Color, InfoBackground)};
+
+inline constexpr TPropInfo DrawGridOwnRows[] = {
+    BorderStyle, ColCount, ColorWindow, ParentColor, boolProp("DefaultDrawing", true), DefaultColWidth, DefaultRowHeight,
+    FixedColor, FixedCols, FixedRows, ordProp("GridLineWidth", types::Integer, 1), GridOptions, RowCount,
+    GridScrollBars, TabStopTrue, ordProp("DrawingStyle", types::Integer, 0),
+    ordProp("GradientEndColor", types::Color, clWindow), ordProp("GradientStartColor", types::Color, clWindow),
+    ordProp("VisibleColCount", types::Integer, 0), ordProp("VisibleRowCount", types::Integer, 0),
+};
+inline constexpr auto DrawGridProperties = join(WindowedRows, DrawGridOwnRows, EditBevelRows);
+
+inline constexpr TPropInfo ColumnTitleProperties[] = {
+    Alignment, Caption, withDefault(Color, clBtnFace), TitleOwnFont,
+};
+inline constexpr TPropInfo ColumnProperties[] = {
+    Alignment, ordProp("ButtonStyle", types::Integer, 0), withDefault(Color, clWindow), ordProp("DropDownRows", types::Integer, 7),
+    boolProp("Expanded", true), FieldName, ColumnFont, ImeRows[0], ImeRows[1], PopupMenu, ReadOnly, Title, Visible, Width,
+};
+inline constexpr TPropInfo DBGridOwnRows[] = {
+    BorderStyle, GridColumns, ColorWindow, ParentColor, DataSource, boolProp("DefaultDrawing", true), FixedColor,
+    DBGridOptions, ReadOnly, TabStopTrue, TitleFont, ordProp("DrawingStyle", types::Integer, 0),
+};
+inline constexpr auto DBGridProperties = join(WindowedRows, DBGridOwnRows);
+
+inline constexpr TPropInfo ListColumnProperties[] = {
+    Alignment, boolProp("AutoSize", false), Caption, ImageIndex, ordProp("MaxWidth", types::Integer, 0),
+    ordProp("MinWidth", types::Integer, 0), ordProp("Tag", types::Integer, 0), withDefault(Width, 50),
+};
+inline constexpr TPropInfo ListViewOwnRows[] = {
+    BorderStyle, boolProp("Checkboxes", false), ColorWindow, ParentColor, ListColumns, boolProp("ColumnClick", true),
+    boolProp("FlatScrollBars", false), boolProp("GridLines", false), boolProp("HideSelection", true),
+    boolProp("HotTrack", false), ordProp("HotTrackStyles", HotTrackStylesInfo, 0), refProp("LargeImages", types::ImageListRef),
+    refProp("SmallImages", types::ImageListRef), refProp("StateImages", types::ImageListRef), boolProp("MultiSelect", false),
+    boolProp("OwnerData", false), boolProp("OwnerDraw", false), ReadOnly, boolProp("RowSelect", false), ShowColumnHeaders,
+    ordProp("SortType", types::ListViewSortType, stNone), TabStopTrue, ViewStyle,
+};
+inline constexpr auto ListViewProperties = join(WindowedRows, ListViewOwnRows, EditBevelRows);
+
+inline constexpr TPropInfo TreeViewOwnRows[] = {
+    boolProp("AutoExpand", false), BorderStyle, ColorWindow, ParentColor, boolProp("HideSelection", true),
+    boolProp("HotTrack", false), Images, ordProp("Indent", types::Integer, 19), ReadOnly, boolProp("RowSelect", false),
+    boolProp("ShowButtons", true), boolProp("ShowLines", true), boolProp("ShowRoot", true),
+    ordProp("SortType", types::ListViewSortType, stNone), refProp("StateImages", types::ImageListRef), TabStopTrue,
+};
+inline constexpr auto TreeViewProperties = join(WindowedRows, TreeViewOwnRows, EditBevelRows);
+
+inline constexpr TPropInfo HeaderSectionProperties[] = {
+    Alignment, boolProp("AllowClick", true), boolProp("AutoSize", false), BiDiMode, ParentBiDiMode, ImageIndex,
+    ordProp("MaxWidth", types::Integer, 10000), ordProp("MinWidth", types::Integer, 0),
+    ordProp("Style", types::HeaderSectionStyle, hsText), SectionText, withDefault(Width, 50),
+};
+inline constexpr TPropInfo HeaderControlOwnRows[] = {
+    withDefault(Align, alTop), boolProp("DragReorder", false), boolProp("FullDrag", true), boolProp("HotTrack", false),
+    Images, boolProp("NoSizing", false), Sections, HeaderStyle, TabStop, boolProp("OverFlow", false),
+    event("OnSectionClick"), event("OnSectionResize"), event("OnSectionTrack"), event("OnSectionDrag"),
+    event("OnSectionEndDrag"), event("OnDrawSection"),
+};
+inline constexpr auto HeaderControlProperties = join(WindowedRows, HeaderControlOwnRows);
+
+inline constexpr auto ColorListBoxProperties = join(WindowedRows, ColorBoxOwnRows, EditBevelRows);
+
+} // namespace
+
+PLATFORM_CLASS_RECORD(TListBox, module::StdCtrls, ListBoxProperties)
+
+PLATFORM_CLASS_RECORD(TCheckListBox, module::StdCtrls, CheckListBoxProperties)
+
+PLATFORM_CLASS_RECORD(TDirectoryListBox, u"FileCtrl", FileControlProperties)
+
+PLATFORM_CLASS_RECORD(TFileListBox, u"FileCtrl", FileControlProperties)
+
+PLATFORM_CLASS_RECORD(TColorListBox, module::ExtCtrls, ColorListBoxProperties)
+
+PLATFORM_CLASS_RECORD(TDrawGrid, Grids, DrawGridProperties)
+
+PLATFORM_CLASS_RECORD(TStringGrid, Grids)
+
+PLATFORM_CLASS_RECORD(TColumnTitle, DBGrids, ColumnTitleProperties)
+
+PLATFORM_CLASS_RECORD(TColumn, DBGrids, ColumnProperties)
+
+PLATFORM_CLASS_RECORD(TDBGridColumns, DBGrids)
+
+PLATFORM_CLASS_RECORD(TDBGrid, DBGrids, DBGridProperties)
+
+PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties)
+
+PLATFORM_CLASS_RECORD(TListColumns, ComCtrls)
+
+PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewProperties)
+
+PLATFORM_CLASS_RECORD(TTreeView, ComCtrls, TreeViewProperties)
+
+PLATFORM_CLASS_RECORD(THeaderSection, ComCtrls, HeaderSectionProperties)
+
+PLATFORM_CLASS_RECORD(THeaderSections, ComCtrls)
+
+PLATFORM_CLASS_RECORD(THeaderControl, ComCtrls, HeaderControlProperties)
+
+THeaderControl::THeaderControl(TComponent* AOwner) : TWinControl(AOwner) { setValue(props::Align, alTop); }
+
+TStringList* TListBox::Items() const { return m_items.get(*this, pal::ListItems); }
+
+TFont* TColumnTitle::Font() const { return m_font.get(*this, pal::TitleOwnFont); }
+TColumnTitle* TColumn::Title() const { return m_title.get(*this, pal::Title); }
+TFont* TColumn::Font() const { return m_font.get(*this, pal::ColumnFont); }
+TDBGridColumns* TDBGrid::Columns() const { return m_columns.get(*this, pal::GridColumns); }
+TFont* TDBGrid::TitleFont() const { return m_titleFont.get(*this, pal::TitleFont); }
+
+THeaderSections* THeaderControl::Sections() const { return m_sections.get(*this, pal::Sections); }
+
+TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
+
+bool TDrawGrid::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    std::vector<int>* list = isOwnValue(name, "ColWidths") ? &m_colWidths : isOwnValue(name, "RowHeights") ? &m_rowHeights : nullptr;
+    if (!list) return inherited::ReadOwnValue(name, reader);
+    // A list of integers, one for each column or row.
+    reader.ReadListBegin();
+    list->clear();
+    while (!reader.EndOfList()) list->push_back(static_cast<int>(reader.ReadInteger()));
+    reader.ReadListEnd();
+    return true;
+}
+
+namespace {
+/// The items of a list view as its own code stores them: the byte count of the whole
+/// block, the number of items, then for each item five 32-bit numbers, its caption and
+/// its sub-items' texts as short strings. The fourth number is taken for the number of
+/// sub-items (the real skins store none); a block that does not add up to exactly its
+/// stored count gives no items.
+std::vector<std::vector<std::string>> listItemsOf(std::string_view bytes)
+{
+    std::size_t at = 0;
+    const auto int32 = [&](std::int32_t& v) {
+        if (bytes.size() - at < 4) return false;
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+                                      static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24);
+        at += 4;
+        return true;
+    };
+    const auto text = [&](std::string& out) {
+        if (at >= bytes.size()) return false;
+        const std::size_t length = static_cast<unsigned char>(bytes[at++]);
+        if (bytes.size() - at < length) return false;
+        out = bytes.substr(at, length);
+        at += length;
+        return true;
+    };
+    std::int32_t size = 0, count = 0;
+    if (!int32(size) || !int32(count) || size < 0 || static_cast<std::size_t>(size) != bytes.size() || count < 0) return {};
+    std::vector<std::vector<std::string>> items;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t numbers[5] = {};
+        for (auto& n : numbers)
+            if (!int32(n)) return {};
+        if (numbers[3] < 0 || numbers[3] > 255) return {};
+        std::vector<std::string> item(static_cast<std::size_t>(numbers[3]) + 1);
+        for (auto& t : item)
+            if (!text(t)) return {};
+        items.push_back(std::move(item));
+    }
+    if (at != bytes.size()) return {};
+    return items;
+}
+} // namespace
+
+bool TListView::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "Items.Data") || reader.NextValue() != formfile::vaBinary) return inherited::ReadOwnValue(name, reader);
+    reader.ReadValue();
+    m_storedItems = listItemsOf(reader.readBinaryPayload());
+    return true;
+}
+
+void TListView::Loaded()
+{
+    inherited::Loaded();
+    // The texts are in the code page of the skin, or of the view's charset when that is
+    // to be guessed.
+    const int page = ansiCodePage() == AutoCodePage ? codePageOfCharset(fontValues().Charset()) : ansiCodePage();
+    m_items.clear();
+    for (const auto& stored : m_storedItems) {
+        std::vector<String>& item = m_items.emplace_back();
+        for (const std::string& text : stored) item.push_back(decodeCodePage(text, page));
+    }
+}
+
+} // namespace lenient
