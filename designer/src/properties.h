@@ -1,0 +1,50 @@
+#pragma once
+// The published properties of a component as the inspector lists them: each value in
+// the notation of the text rendering, whether it differs from the default, and a value
+// typed in that notation turned back into one the property takes.
+
+#include "platform/core/component.h"
+
+#include <string>
+#include <vector>
+
+namespace designer {
+
+using platform::PropValue;
+using platform::TComponent;
+using platform::TPersistent;
+using platform::TPropInfo;
+
+/// One line of the inspector.
+struct PropertyLine {
+    /// The property's path from the component: "Caption", "Font.Height".
+    std::string path;
+    /// The object that holds it (the component, or a sub-object of it) and its row there.
+    TPersistent* object = nullptr;
+    const TPropInfo* row = nullptr;
+    /// How deep in sub-objects: 0 for the component's own properties.
+    int depth = 0;
+    /// The value as the rendering writes it; a sub-object's class in parentheses.
+    std::string text;
+    /// Whether the value (for a sub-object: one of its values) differs from the default.
+    bool changed = false;
+    /// A sub-object, whose properties follow on the lines below it.
+    bool isObject = false;
+    /// Whether the inspector can take a value typed for it.
+    bool editable = false;
+};
+
+/// The lines of the component's published properties (events on a page of their own:
+/// `events` lists those instead), sub-objects followed by their own.
+std::vector<PropertyLine> propertyLines(TComponent& component, const TComponent& root, bool events = false);
+
+/// The value of `text`, in the rendering's notation, for the property of `row` (an
+/// ordinal, an enumeration, a set, a string or a reference to a component of `root`).
+/// Fails with the reader's EReadError "Invalid property value" for a text that is none
+/// of its values.
+PropValue parseValue(const TPropInfo& row, const std::string& text, const TComponent& root);
+
+/// The value that Reset gives the property: its default, or a new object's value.
+PropValue defaultValue(const TPropInfo& row);
+
+} // namespace designer

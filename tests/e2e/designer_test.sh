@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# One end-to-end case of the designer, run on a display of its own (xvfb-run):
+#   designer_test.sh CASE DESIGNER TOOL CLOSEWINDOW
+# edit:    open a skin, select Button1 by Tab, move it by keys (the title shows a *), undo
+#          (the * goes), move it by a mouse drag on the canvas, then close: "Unsaved
+#          changes" asks, Discard ends with 0.
+# badskin: a file that is no skin shows the reader's message in an "Open" box; the
+#          blank form stays, and closing it ends with 0 without a question.
+set -euo pipefail
+case_name=$1 designer=$2 tool=$3 closewindow=$4
+work=$(mktemp -d)
+pid=
+# The recent files go to a settings file of the case's own.
+export XDG_CONFIG_HOME="$work/config"
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# fail, window, gone and expect_exit.
+source "$(dirname "$0")/common.sh"
+start() {
+  "$designer" "$@" > "$work/out.log" 2>&1 &
+  pid=$!
+}
+# Waits (10 seconds at most) for the window to bear the name.
+named() { for _ in $(seq 100); do [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ] && return 0; sleep 0.1; done; return 1; }
+# The top-left corner of the form's client area on the screen: just below the title bar
+# that the canvas draws in the colour of an active caption (#99B4D1), found in a picture
+# of the window.
+client_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window "$1" -depth 8 rgb:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+width = int(sys.argv[1])
+at = data.find(bytes([0x99, 0xB4, 0xD1]))
+while at >= 0 and at % 3:
+    at = data.find(bytes([0x99, 0xB4, 0xD1]), at + 1)
+if at < 0:
+    sys.exit("no title bar")
+pixel = at // 3
+print(pixel % width, pixel // width + 22)' "$WIDTH"
+}
+
+cat > "$work/skin.txt" <<'SKIN'
+object Form1: TForm
+  Left = 0
+  Top = 0
+  Caption = 'End to end'
+  ClientHeight = 160
+  ClientWidth = 320
+  object Button1: TButton
+    Left = 16
+    Top = 40
+    Width = 96
+    Height = 32
+    Caption = 'Press'
+    TabOrder = 0
+  end
+  object Edit1: TEdit
+    Left = 16
+    Top = 8
+    Width = 120
+    Height = 21
+    TabOrder = 1
+  end
+end
+SKIN
+"$tool" compile "$work/skin.txt" -o "$work/skin.bin"
+printf 'no skin at all' > "$work/bad.bin"
+
+case "$case_name" in
+edit)
+  start "$work/skin.bin"
+  win=$(window '^skin\.bin - Tarnwick Designer$')
+  [ -n "$win" ] || fail "no designer window for the skin"
+  xdotool windowfocus --sync "$win"
+  sleep 0.5
+  # The canvas has the keyboard focus: Tab selects Button1, Ctrl+Right moves it.
+  xdotool key Tab ctrl+Right
+  named "$win" 'skin.bin* - Tarnwick Designer' || fail "a move by keys left the title unmarked"
+  xdotool key ctrl+z
+  named "$win" 'skin.bin - Tarnwick Designer' || fail "undo left the title marked"
+  read -r x y < <(client_origin "$win")
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  # Button1's middle, dragged 40 pixels to the right.
+  bx=$((X + x + 16 + 48)) by=$((Y + y + 40 + 16))
+  xdotool mousemove "$bx" "$by" mousedown 1 mousemove $((bx + 20)) "$by" mousemove $((bx + 40)) "$by" mouseup 1
+  named "$win" 'skin.bin* - Tarnwick Designer' || fail "a drag of Button1 changed nothing"
+  "$closewindow" "$win"
+  box=$(window '^Unsaved changes$')
+  [ -n "$box" ] || fail "closing with changes asked nothing"
+  xdotool windowfocus --sync "$box"
+  xdotool key alt+d # Discard
+  expect_exit 0
+  ;;
+badskin)
+  start "$work/bad.bin"
+  box=$(window '^Open$')
+  [ -n "$box" ] || fail "no Open box for a file that is no skin"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  win=$(window '^Untitled - Tarnwick Designer$')
+  [ -n "$win" ] || fail "no blank form after the failed open"
+  "$closewindow" "$win"
+  expect_exit 0
+  ;;
+*) fail "unknown case" ;;
+esac
+echo "ok ($case_name)"
