@@ -235,10 +235,36 @@ void Canvas::paintSelection(QPainter& painter)
 
 int Canvas::gridFor(Qt::KeyboardModifiers modifiers) const { return modifiers & Qt::AltModifier ? 1 : m_grid; }
 
+void Canvas::setPlacing(std::string className)
+{
+    m_placing = std::move(className);
+    m_overlay->setCursor(m_placing.empty() ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
 void Canvas::pressed(QMouseEvent* event)
 {
     if (!m_document || event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
+    if (!m_placing.empty()) {
+        TComponent* hit = componentAt(at);
+        if (!hit) return;
+        // The innermost container under the click takes a new control.
+        TWinControl* container = &m_document->form();
+        for (TComponent* c = hit; c; c = holderOf(*c))
+            if (auto* win = dynamicAs<TWinControl>(c); win && acceptsControls(*win)) {
+                container = win;
+                break;
+            }
+        const PaletteEntry* entry = paletteEntry(m_placing);
+        const bool control = entry && entry->width > 0;
+        const QPoint inside = at - clientOrigin(control ? *container : m_document->form());
+        const int grid = gridFor(event->modifiers());
+        m_document->addComponent(m_placing, container, {snapped(inside.x(), grid), snapped(inside.y(), grid), 0, 0});
+        m_gesture = Gesture::None;
+        setPlacing({});
+        if (onPlaced) onPlaced();
+        return;
+    }
     m_pressAt = at;
     m_before.clear();
     if (const Handle handle = handleAt(at); handle != NoHandle) {
@@ -354,7 +380,15 @@ bool Canvas::keyPressed(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Tab: m_document->selectNext(true); return true;
     case Qt::Key_Backtab: m_document->selectNext(false); return true;
-    case Qt::Key_Escape: m_document->selectHolder(); return true;
+    case Qt::Key_Escape:
+        // Escape first takes back a class picked from the palette.
+        if (!m_placing.empty()) {
+            setPlacing({});
+            if (onPlaced) onPlaced();
+        } else {
+            m_document->selectHolder();
+        }
+        return true;
     case Qt::Key_Delete: m_document->deleteSelection(); return true;
     case Qt::Key_Left: dx = -1; break;
     case Qt::Key_Right: dx = 1; break;

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace designer {
@@ -37,6 +39,13 @@ public:
     /// The grid's spacing; 1 or less turns it off.
     int grid() const noexcept { return m_grid; }
     void setGrid(int grid) { m_grid = grid; }
+
+    /// Arms the canvas with a class of the palette: the next click places a new component
+    /// of it there (inside the container clicked, on the grid). Empty disarms it.
+    void setPlacing(std::string className);
+    const std::string& placing() const noexcept { return m_placing; }
+    /// Told when a click placed the armed class, and the canvas is disarmed again.
+    std::function<void()> onPlaced;
 
     /// Follows a change of the form or of the selection: its size, the handles.
     void refresh();
@@ -76,6 +85,7 @@ private:
     QPointer<QWidget> m_window;
     Overlay* m_overlay;
     int m_grid = DefaultGrid;
+    std::string m_placing;
 
     // A gesture of the mouse.
     enum class Gesture { None, Press, Move, Resize, Band };

@@ -1,6 +1,13 @@
 #include "document.h"
 
+#include "lenient/palette.h"
 #include "lenient/policy.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/extctrls/extctrls.h"
+#include "platform/imglist/imglist.h"
+#include "platform/menus/menus.h"
+#include "platform/stdctrls/stdctrls.h"
+#include "platform/text/strutils.h"
 #include "platform/core/classregistry.h"
 #include "platform/forms/application.h"
 #include "platform/text/ustring.h"
@@ -78,6 +85,90 @@ TComponent* holderOf(const TComponent& component)
 {
     if (TComponent* parent = component.GetParentComponent()) return parent;
     return component.Owner() && !dynamicAs<TApplication>(component.Owner()) ? component.Owner() : nullptr;
+}
+
+namespace {
+
+constexpr const char* Common = "Common controls";
+constexpr const char* Containers = "Containers";
+constexpr const char* Lists = "Lists and grids";
+constexpr const char* Bars = "Bars";
+constexpr const char* Dialogs = "Dialogs";
+constexpr const char* DataAware = "Data-aware";
+constexpr const char* NonVisual = "Non-visual";
+
+/// The carried classes that the palette offers, by name.
+const ClassInfo* carriedClass(std::string_view name)
+{
+    static const std::pair<std::string_view, const ClassInfo& (*)()> carried[] = {
+        {"TButton", &TButton::classInfo},       {"TLabel", &TLabel::classInfo},
+        {"TEdit", &TEdit::classInfo},           {"TScrollBar", &TScrollBar::classInfo},
+        {"TImage", &TImage::classInfo},         {"TTimer", &TTimer::classInfo},
+        {"TMainMenu", &TMainMenu::classInfo},   {"TPopupMenu", &TPopupMenu::classInfo},
+        {"TOpenDialog", &TOpenDialog::classInfo}, {"TSaveDialog", &TSaveDialog::classInfo},
+        {"TImageList", &TImageList::classInfo},
+    };
+    for (const auto& [className, info] : carried)
+        if (className == name) return &info();
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<PaletteEntry>& palette()
+{
+    static const std::vector<PaletteEntry> entries = {
+        {"TButton", Common, 75, 25},       {"TLabel", Common, 31, 13},         {"TEdit", Common, 121, 21},
+        {"TCheckBox", Common, 97, 17},     {"TRadioButton", Common, 113, 17},  {"TComboBox", Common, 145, 21},
+        {"TMemo", Common, 185, 89},        {"TBitBtn", Common, 75, 25},        {"TSpeedButton", Common, 23, 22},
+        {"TScrollBar", Common, 121, 17},   {"TImage", Common, 105, 105},       {"TStaticText", Common, 55, 17},
+        {"TBevel", Common, 50, 50},        {"TShape", Common, 65, 65},         {"TProgressBar", Common, 150, 17},
+        {"TTrackBar", Common, 150, 45},    {"TSpinEdit", Common, 121, 22},     {"TMaskEdit", Common, 121, 21},
+        {"TDateTimePicker", Common, 186, 21},
+        {"TPanel", Containers, 185, 41},   {"TGroupBox", Containers, 185, 105}, {"TRadioGroup", Containers, 185, 105},
+        {"TScrollBox", Containers, 185, 41}, {"TPageControl", Containers, 289, 193},
+        {"TListBox", Lists, 121, 97},      {"TCheckListBox", Lists, 121, 97},  {"TListView", Lists, 250, 150},
+        {"TTreeView", Lists, 121, 97},     {"TStringGrid", Lists, 320, 120},   {"TDrawGrid", Lists, 320, 120},
+        {"TStatusBar", Bars, 320, 19},     {"TToolBar", Bars, 320, 29},        {"TSplitter", Bars, 3, 100},
+        {"TOpenDialog", Dialogs},          {"TSaveDialog", Dialogs},           {"TFontDialog", Dialogs},
+        {"TColorDialog", Dialogs},         {"TPrintDialog", Dialogs},          {"TFindDialog", Dialogs},
+        {"TDBGrid", DataAware, 320, 120},  {"TDBEdit", DataAware, 121, 21},    {"TDBText", DataAware, 65, 17},
+        {"TDBMemo", DataAware, 185, 89},   {"TDBCheckBox", DataAware, 97, 17}, {"TDBComboBox", DataAware, 145, 21},
+        {"TDBNavigator", DataAware, 240, 25}, {"TDataSource", DataAware},      {"TTable", DataAware},
+        {"TQuery", DataAware},
+        {"TTimer", NonVisual},             {"TImageList", NonVisual},          {"TMainMenu", NonVisual},
+        {"TPopupMenu", NonVisual},         {"TActionList", NonVisual},
+    };
+    return entries;
+}
+
+const PaletteEntry* paletteEntry(std::string_view className)
+{
+    for (const PaletteEntry& entry : palette())
+        if (className == entry.className) return &entry;
+    return nullptr;
+}
+
+bool acceptsControls(const TControl& control)
+{
+    if (dynamicAs<TCustomForm>(&control)) return true;
+    static constexpr std::u16string_view containers[] = {
+        u"TPanel", u"TGroupBox", u"TRadioGroup", u"TScrollBox", u"TTabSheet", u"TPage", u"TTabPage",
+        u"TToolBar", u"TCoolBar", u"TControlBar", u"TFrame"};
+    for (const ClassInfo* c = &control.ClassType(); c; c = c->parent())
+        for (const std::u16string_view name : containers)
+            if (c->className() == name) return true;
+    return false;
+}
+
+String newComponentName(const TForm& form, std::u16string_view className)
+{
+    String base(className);
+    if (base.size() > 1 && (base[0] == u'T' || base[0] == u't')) base.erase(0, 1);
+    for (int n = 1;; ++n) {
+        String name = base + fromUtf8(std::to_string(n));
+        if (!form.FindComponent(name) && !SameText(name, form.Name())) return name;
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -232,6 +323,17 @@ private:
     std::vector<Gone> m_gone;
     std::vector<Reference> m_references;
     bool m_done = false;
+};
+
+/// A component added: the deletion of it, undone at once.
+class AddStep : public Step {
+public:
+    AddStep(TForm& form, TComponent& added) : m_removal(form, {&added}) { m_removal.undo(); }
+    void undo() override { m_removal.redo(); }
+    void redo() override { m_removal.undo(); }
+
+private:
+    DeleteStep m_removal;
 };
 
 /// Forms keep their names unique among all forms: the forms that exist give theirs up
@@ -418,6 +520,41 @@ void Document::deleteSelection()
     push(std::make_unique<DeleteStep>(*m_form, roots));
     pruneSelection();
     if (onSelectionChanged) onSelectionChanged();
+}
+
+TComponent* Document::addComponent(std::string_view className, TWinControl* parent, Placement at)
+{
+    const PaletteEntry* entry = paletteEntry(className);
+    if (!entry) return nullptr;
+    TComponent* component = nullptr;
+    if (const ClassInfo* carried = carriedClass(className)) component = carried->createComponent(m_form);
+    else component = lenient::makePaletteComponent(*m_form, className).release();
+    if (!component) return nullptr;
+    component->SetName(newComponentName(*m_form, String(component->ClassType().className())));
+    if (auto* control = dynamicAs<TControl>(component)) {
+        // What a new control shows: its name, as its caption or its text.
+        for (const char* shown : {"Caption", "Text"})
+            if (const TPropInfo* row = control->ClassType().findProperty(shown);
+                row && !row->ReadOnly && (row->kind() == tkUString || row->kind() == tkString ||
+                                          row->kind() == tkLString || row->kind() == tkWString)) {
+                control->SetPropValue(*row, control->Name());
+                break;
+            }
+        control->SetBounds(at.left, at.top, entry->width, entry->height);
+        TWinControl* home = parent ? parent : m_form;
+        control->SetParent(home);
+        // A windowed control comes last in its parent's tab order.
+        if (const TPropInfo* row = control->ClassType().findRow(props::TabOrder); row && dynamicAs<TWinControl>(control)) {
+            int windowed = 0;
+            for (int i = 0; i < home->ControlCount(); ++i) windowed += dynamicAs<TWinControl>(home->Controls(i)) ? 1 : 0;
+            control->SetPropValue(*row, std::int64_t{windowed - 1});
+        }
+    } else {
+        place(*component, at);
+    }
+    push(std::make_unique<AddStep>(*m_form, *component));
+    select(component);
+    return component;
 }
 
 void Document::rename(TComponent& component, const String& name)

@@ -64,6 +64,28 @@ std::vector<TComponent*> creationOrder(const TForm& form);
 /// a menu item's menu), else its owner; null for the form.
 TComponent* holderOf(const TComponent& component);
 
+/// A class that the palette offers: its name, its group and the size a new one has.
+struct PaletteEntry {
+    const char* className;
+    const char* group;
+    int width = 0; ///< 0 for a component that shows nothing
+    int height = 0;
+};
+
+/// The palette: the carried classes and the preview palette's standard classes, by group
+/// (common controls, containers, lists and grids, bars, dialogs, data-aware, non-visual).
+const std::vector<PaletteEntry>& palette();
+/// The palette's entry of the class, or null.
+const PaletteEntry* paletteEntry(std::string_view className);
+
+/// Whether the designer puts controls inside the control: the form, and the containers
+/// (panels, group boxes, scroll boxes, pages, bars) of the palette.
+bool acceptsControls(const TControl& control);
+
+/// The name that a new component of the class gets on the form: the class name without
+/// its T, then the first number that no component of the form bears with it (Button3).
+String newComponentName(const TForm& form, std::u16string_view className);
+
 class Step;
 
 class Document {
@@ -121,6 +143,13 @@ public:
     /// selects their holder. Undo brings them back where they were, with the references
     /// that other components held to them.
     void deleteSelection();
+    /// Adds a component of the palette's class `className`, named by newComponentName,
+    /// with the class's size: a control inside `parent` (the form when null) with its
+    /// top-left corner at `at` in the parent's client area, another component with its
+    /// design position at `at`. Buttons, labels, panels and boxes show their name as
+    /// their caption, edits as their text. Selects it and returns it; null for a class
+    /// the palette does not offer.
+    TComponent* addComponent(std::string_view className, TWinControl* parent, Placement at);
     /// Renames the component with the platform's rule for names: fails with the
     /// platform's EComponentError (and changes nothing) for a name that is no identifier
     /// or that another component of the owner bears.

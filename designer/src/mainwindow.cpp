@@ -80,6 +80,21 @@ MainWindow::MainWindow()
     treeDock->setWidget(m_tree);
     addDockWidget(Qt::LeftDockWidgetArea, treeDock);
 
+    m_palette = new PalettePanel;
+    auto* paletteDock = new QDockWidget(tr("Palette"), this);
+    paletteDock->setObjectName("paletteDock");
+    paletteDock->setWidget(m_palette);
+    addDockWidget(Qt::LeftDockWidgetArea, paletteDock);
+    m_palette->onPicked = [this](const std::string& className) {
+        m_canvas->setPlacing(className);
+        statusBar()->showMessage(tr("Click on the form to place a %1").arg(QString::fromStdString(className)));
+        m_canvas->setFocus(Qt::OtherFocusReason);
+    };
+    m_canvas->onPlaced = [this] {
+        m_palette->clearPick();
+        statusBar()->clearMessage();
+    };
+
     m_inspector = new Inspector;
     auto* inspectorDock = new QDockWidget(tr("Inspector"), this);
     inspectorDock->setObjectName("inspectorDock");

@@ -6,6 +6,7 @@
 #include "document.h"
 #include "inspector.h"
 #include "objecttree.h"
+#include "palettepanel.h"
 
 #include <QMainWindow>
 
@@ -57,6 +58,7 @@ private:
     Canvas* m_canvas;
     QScrollArea* m_scroll;
     ObjectTree* m_tree;
+    PalettePanel* m_palette;
     Inspector* m_inspector;
     QLabel* m_status;
     QMenu* m_recent = nullptr;

@@ -182,4 +182,27 @@ TEST_F(CanvasTest, KeysSelectMoveResizeAndDelete)
     EXPECT_EQ(document->current()->Name(), u"Panel1");
 }
 
+TEST_F(CanvasTest, APickedClassIsPlacedWhereTheClickIsInsideTheContainer)
+{
+    bool placed = false;
+    canvas->onPlaced = [&] { placed = true; };
+    canvas->setPlacing("TButton");
+    const QRect panel = canvas->rectOf(*byName(*document, u"Panel1"));
+    // Over the panel's button the panel, a container, takes the new one.
+    QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, panel.topLeft() + QPoint(101, 83));
+    EXPECT_TRUE(placed);
+    EXPECT_TRUE(canvas->placing().empty());
+    auto* button = platform::dynamicAs<TControl>(document->current());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), u"Button2");
+    EXPECT_EQ(button->Parent(), byName(*document, u"Panel1"));
+    const QPoint inside = panel.topLeft() + QPoint(101, 83) - widgets::clientWidgetOf(*button->Parent())->mapTo(canvas.get(), QPoint(0, 0));
+    EXPECT_EQ(placementOf(*button), (Placement{snapped(inside.x(), 8), snapped(inside.y(), 8), 75, 25}));
+    // Escape takes a pick back without placing anything.
+    canvas->setPlacing("TLabel");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(canvas->placing().empty());
+    EXPECT_EQ(document->current(), button);
+}
+
 } // namespace

@@ -312,3 +312,54 @@ TEST(Properties, SettingIsOneStepAndTheWidgetlessFormFollows)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Palette, NewComponentsAreNamedAsThePlatformsDesignerNamesThem)
+{
+    auto d = openText(Sample);
+    const struct {
+        std::u16string_view className, expected;
+    } cases[] = {{u"TButton", u"Button2"}, {u"TEdit", u"Edit2"}, {u"TMemo", u"Memo1"}, {u"TForm", u"Form2"}};
+    for (const auto& c : cases) EXPECT_EQ(newComponentName(d->form(), c.className), c.expected);
+    // Every entry of the palette makes a component of its class.
+    for (const PaletteEntry& entry : palette()) {
+        TComponent* made = d->addComponent(entry.className, nullptr, {8, 16, 0, 0});
+        ASSERT_NE(made, nullptr) << entry.className;
+        EXPECT_EQ(platform::toUtf8(made->ClassType().className()), entry.className);
+        EXPECT_EQ(dynamicAs<TControl>(made) != nullptr, entry.width > 0) << entry.className;
+    }
+    EXPECT_EQ(d->addComponent("TNoSuchThing", nullptr, {}), nullptr);
+}
+
+TEST(Palette, AddingIsOneStepThatUndoTakesAway)
+{
+    auto d = openText(Sample);
+    auto* panel = dynamicAs<TWinControl>(byName(*d, u"Panel1"));
+    ASSERT_TRUE(acceptsControls(*panel));
+    EXPECT_FALSE(acceptsControls(*dynamicAs<TControl>(byName(*d, u"Edit1"))));
+    auto* button = dynamicAs<TControl>(d->addComponent("TButton", panel, {40, 72, 0, 0}));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), u"Button2");
+    EXPECT_EQ(button->Caption(), u"Button2");
+    EXPECT_EQ(button->Parent(), panel);
+    EXPECT_EQ(placementOf(*button), (Placement{40, 72, 75, 25}));
+    EXPECT_EQ(button->value(platform::props::TabOrder), 1); // after the panel's Button1
+    EXPECT_EQ(d->current(), button);
+    auto* timer = d->addComponent("TTimer", nullptr, {96, 8, 0, 0});
+    EXPECT_EQ(placementOf(*timer), (Placement{96, 8, 0, 0}));
+    d->undo();
+    d->undo();
+    EXPECT_EQ(d->form().FindComponent(u"Button2"), nullptr);
+    EXPECT_EQ(d->form().FindComponent(u"Timer2"), nullptr);
+    EXPECT_EQ(d->current(), &d->form());
+    EXPECT_FALSE(d->modified());
+    d->redo();
+    EXPECT_EQ(d->form().FindComponent(u"Button2"), button);
+    EXPECT_EQ(button->Parent(), panel);
+    // An edit shows its name as its text.
+    auto* edit = d->addComponent("TEdit", nullptr, {0, 0, 0, 0});
+    EXPECT_EQ(edit->GetPropValue(*edit->ClassType().findProperty("Text")), platform::PropValue(platform::String(u"Edit2")));
+}
+
+} // namespace
