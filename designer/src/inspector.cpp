@@ -2,7 +2,9 @@
 
 #include "platform/text/ustring.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace designer {
@@ -10,14 +12,75 @@ namespace designer {
 using namespace platform;
 
 namespace {
+
 constexpr int LineRole = Qt::UserRole + 1;
-}
+
+} // namespace
+
+/// The editor of a value by its property's type: a list of the members of an
+/// enumeration (False and True for a Boolean), of the identifiers of an integer type
+/// (colours, cursors) that also takes a number, or of the form's components of the class
+/// a reference takes; a line of text for the rest.
+class Inspector::ValueDelegate : public QStyledItemDelegate {
+public:
+    ValueDelegate(Inspector* inspector, const std::vector<PropertyLine>& lines)
+        : QStyledItemDelegate(inspector), m_inspector(inspector), m_lines(lines)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const std::size_t at = index.siblingAtColumn(0).data(LineRole).toULongLong();
+        if (index.column() != 1 || at >= m_lines.size() || !m_inspector->m_document) return nullptr;
+        const PropertyLine& line = m_lines[at];
+        const TTypeInfo& type = *line.row->PropType;
+        QStringList choices;
+        bool free = false;
+        if (type.Kind == tkEnumeration) {
+            for (int i = type.MinValue; i <= type.MaxValue; ++i) choices << QString::fromUtf8(type.enumName(i));
+        } else if (type.Kind == tkInteger && !type.Idents.empty()) {
+            for (const TIdentMapEntry& ident : type.Idents) choices << QString::fromUtf8(ident.Name);
+            free = true;
+        } else if (type.Kind == tkClass && line.row->role() == ClassRole::Reference && type.ClassType) {
+            choices << QString();
+            for (TComponent* c : creationOrder(m_inspector->m_document->form()))
+                if (c->ClassType().inheritsFrom(type.ClassType())) choices << QString::fromStdU16String(c->Name());
+        } else {
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        auto* combo = new QComboBox(parent);
+        combo->addItems(choices);
+        combo->setEditable(free);
+        // A pick is taken at once.
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            auto* self = const_cast<ValueDelegate*>(this);
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setCurrentText(index.data().toString());
+        else QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) model->setData(index, combo->currentText());
+        else QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Inspector* m_inspector;
+    const std::vector<PropertyLine>& m_lines;
+};
 
 Inspector::Inspector(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName("inspector");
     m_properties = makeTree("properties");
     m_events = makeTree("events");
+    m_properties->setItemDelegate(new ValueDelegate(this, m_propertyLines));
     addTab(m_properties, tr("Properties"));
     addTab(m_events, tr("Events"));
     connect(m_properties, &QTreeWidget::itemChanged, this,

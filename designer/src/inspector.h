@@ -30,6 +30,8 @@ public:
     std::function<void(const std::string& message)> onValueRefused;
 
 private:
+    class ValueDelegate;
+    friend class ValueDelegate;
     void fill(QTreeWidget* tree, std::vector<PropertyLine>& lines, bool events);
     void edited(QTreeWidgetItem* item, int column, const std::vector<PropertyLine>& lines);
     QTreeWidget* makeTree(const char* name);
