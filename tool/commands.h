@@ -35,5 +35,6 @@ int runImages(const ParsedArgs& args);
 int runScreenshot(const ParsedArgs& args);
 int runPreview(const ParsedArgs& args);
 int runLayout(const ParsedArgs& args);
+int runSet(const ParsedArgs& args);
 
 } // namespace tool

@@ -45,8 +45,20 @@ constexpr Option ClassesOptions[] = {
 };
 constexpr Option LoadOptions[] = {
     {"--props", nullptr,
-     "after each component's line, every published property whose value differs from its default (one without a "
-     "default always), indented by two spaces, as 'Path = Value' with the value as the text rendering writes it"},
+     "after each component's line, the values it holds, indented by two spaces, as 'Path = Value': the records that "
+     "the form writer writes for it, each value as the text rendering writes it"},
+};
+constexpr Option SetOptions[] = {
+    {"-o", "OUT", "write the skin to OUT (replaced as a whole, through a temporary file beside it); - is standard output",
+     "--output"},
+    {"--in-place", nullptr,
+     "write the skin over SKIN: to a temporary file beside it first, renamed over SKIN once it is whole"},
+    {"--lenient", nullptr,
+     "load as screenshot --lenient does (classes not carried, skipped records and event handlers are kept as they "
+     "stood)"},
+    {"--canonical", nullptr,
+     "write every record in the platform's writer's form and order instead of the form it is stored in"},
+    tool::CodePageOption,
 };
 constexpr Option CheckOptions[] = {
     {"--format", "FORMAT",
@@ -96,6 +108,10 @@ constexpr std::array commands = {
     tool::Command{"load", "SKIN [--props]", "load a skin into a blank form as the program does; list its components",
                   tool::runLoad, LoadOptions,
                   "tarnwick-tool load --props form.bin          # its components and their properties"},
+    tool::Command{"set", "SKIN [PATH=VALUE]... (-o OUT | --in-place) [--lenient] [--canonical]",
+                  "set properties of a skin to values in the text notation and write it", tool::runSet, SetOptions,
+                  "tarnwick-tool set form.bin Button1.Caption=\"'OK'\" -o out.bin # a new caption\n"
+                  "tarnwick-tool set form.bin Form1.Font.Style=[fsBold] --in-place # the form's font in bold"},
     tool::Command{"check", "SKIN... [--format=json]",
                   "load skins as the program does; say for each whether it loads, or why and where not",
                   tool::runCheck, CheckOptions,

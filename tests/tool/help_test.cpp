@@ -56,8 +56,8 @@ std::vector<std::string> usageOptions(const std::string& usage)
     std::istringstream words(usage);
     for (std::string word; words >> word;) {
         const std::size_t start = word.find('-');
-        if (start == std::string::npos || (start > 0 && word[start - 1] != '[')) continue;
-        options.push_back(word.substr(start, word.find_first_of("]=", start) - start));
+        if (start == std::string::npos || (start > 0 && word[start - 1] != '[' && word[start - 1] != '(')) continue;
+        options.push_back(word.substr(start, word.find_first_of("]=)", start) - start));
     }
     return options;
 }

@@ -121,21 +121,21 @@ TEST_F(LoadCommandTest, PropsWriteEachValueAsTheRenderingDoes)
         {"Form1", {"Caption = 'It'#39's'", "Font.Name = 'Arial'"}},
         {"Label1",
          {"Caption = #1055#1086'-'#1089#1090", "Hint = \n  '" + hint.substr(0, 64) + "' +\n  '" + hint.substr(64) + "'",
-          "Color = clRed", "Font.Style = [fsBold, fsItalic]", "FocusControl = Edit1",
-          // The rest of the font is the form's, taken before the label's own values.
-          "Font.Name = 'Arial'", "ParentFont = False"}},
-        // A control that takes the form's font has it, as its window shows it.
-        {"Edit1", {"PasswordChar = '*'", "Font.Name = 'Arial'"}},
+          "Color = clRed", "Font.Style = [fsBold, fsItalic]", "FocusControl = Edit1"}},
+        {"Edit1", {"PasswordChar = '*'"}},
     };
+    // The values each holds as the file has them, and no value that the file never had:
+    // not the form's font that the edit shows, nor the ParentFont that the label's own
+    // font style made false.
     for (const auto& [component, lines] : expected)
-        for (const std::string& line : lines) EXPECT_EQ(properties.at(component).count(line), 1u) << component << ": " << line;
+        EXPECT_EQ(properties.at(component), std::set<std::string>(lines.begin(), lines.end())) << component;
     EXPECT_EQ(standardError(), "");
 }
 
-TEST_F(LoadCommandTest, PropsShowEightBitStringsAsReadInTheCodePageOfTheEnvironment)
+TEST_F(LoadCommandTest, PropsShowEightBitStringsAsTheRenderingDoesInAnyCodePage)
 {
     // "Привет" in Windows-1251 in the place of "QQQQQQ": the writer of these days would
-    // store it in 16 bits.
+    // store it in 16 bits. The value is the file's whatever the code page it is read in.
     std::string skin = testsupport::skinFromText("object Form1: TForm\n  Caption = 'QQQQQQ'\nend\n");
     skin.replace(skin.find("QQQQQQ"), 6, "\xCF\xF0\xE8\xE2\xE5\xF2");
     write(file("form.bin"), skin);
@@ -151,7 +151,7 @@ TEST_F(LoadCommandTest, PropsShowEightBitStringsAsReadInTheCodePageOfTheEnvironm
         EXPECT_EQ(caption(), "Caption = '\xCF\xF0\xE8\xE2\xE5\xF2'"); // the bytes as they stand
     }
     testsupport::ScopedEnvironment set("TARNWICK_CODEPAGE", "1251");
-    EXPECT_EQ(caption(), "Caption = #1055#1088#1080#1074#1077#1090");
+    EXPECT_EQ(caption(), "Caption = '\xCF\xF0\xE8\xE2\xE5\xF2'");
 }
 
 TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
@@ -170,7 +170,9 @@ TEST_F(LoadCommandTest, OnRealSkinsEveryPropertyLineOfTheRenderingIsOneOfLoad)
         ASSERT_EQ(run("load --props '" + path + "' >" + quoted("out.txt")), 0);
         ++loaded;
         const auto loadedProperties = propertiesOf(testsupport::readFile(file("out.txt")));
-        for (const auto& [component, lines] : renderedProperties(renderings.at(path))) {
+        // The rendering of the file loaded: compiling the text may store a string in
+        // another form than the original skin did.
+        for (const auto& [component, lines] : renderedProperties(formfile::ObjectBinaryToText(testsupport::readFile(path)))) {
             const auto found = loadedProperties.find(component);
             ASSERT_NE(found, loadedProperties.end()) << component;
             for (const std::string& property : lines) EXPECT_EQ(found->second.count(property), 1u) << component << ": " << property;

@@ -214,7 +214,27 @@ struct TFormReader::Impl {
     /// names the same few classes over and over.
     std::unordered_map<std::string, const ClassInfo*> classes;
 
-    Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p) {}
+    /// Where the skin is kept as stored, or null; and the number of records met.
+    StoredForm* const stored;
+    std::uint32_t recordsMet = 0;
+    bool rememberPaths = true;
+
+    Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p), stored(p.storedForm()) {}
+
+    /// The stored record of a component whose header ran from `start` to the position
+    /// now; null when nothing is kept.
+    StoredComponent* keepHeader(const TComponent& component, std::size_t start, std::size_t end, const TComponent* enclosing)
+    {
+        if (!stored) return nullptr;
+        StoredComponent& kept = stored->add(&component);
+        kept = StoredComponent{};
+        kept.headerStart = static_cast<std::uint32_t>(start);
+        kept.headerEnd = static_cast<std::uint32_t>(end);
+        kept.order = recordsMet++;
+        kept.enclosing = enclosing;
+        kept.fromFile = true;
+        return &kept;
+    }
 
     const ClassInfo* classNamed(const std::string& className)
     {
@@ -265,7 +285,8 @@ struct TFormReader::Impl {
             notePlace(recordStart, {});
             throw;
         }
-        readProperties(*Root, *Root);
+        StoredComponent* kept = keepHeader(*Root, recordStart, in.Position(), nullptr);
+        readProperties(*Root, *Root, false, kept);
         decodeInCharset(*Root);
         readChildren(*Root);
     }
@@ -295,10 +316,12 @@ struct TFormReader::Impl {
         OwnedPtr<TComponent> made;
         TComponent* component = nullptr;
         bool standIn = false;
+        std::size_t headerEnd = 0;
         try {
             const formfile::Prefix prefix = in.ReadPrefix();
             const std::string className = in.ReadStr();
             place.objectPath.back() = in.ReadStr();
+            headerEnd = in.Position();
             const String name = fromUtf8(place.objectPath.back());
             const ClassInfo* cls = classNamed(className);
             if (!cls || !cls->isComponent() || !cls->canCreate()) {
@@ -325,7 +348,8 @@ struct TFormReader::Impl {
             notePlace(recordStart, {});
             throw;
         }
-        readProperties(*component, *component, standIn);
+        StoredComponent* kept = keepHeader(*component, recordStart, headerEnd, &parent);
+        readProperties(*component, *component, standIn, kept);
         decodeInCharset(*component);
         readChildren(*component);
         static_cast<void>(made.release());
@@ -339,12 +363,20 @@ struct TFormReader::Impl {
 
     /// The property records of `instance` (a component, or a collection item whose
     /// holder is the component of the record), up to and including their end marker.
-    void readProperties(TPersistent& instance, TComponent& holder, bool standIn = false)
+    void readProperties(TPersistent& instance, TComponent& holder, bool standIn, StoredComponent* kept)
     {
-        std::vector<RowGuess>& guessed = guesses[&instance.ClassType()];
+        std::vector<RowGuess>* guessed = rememberPaths ? &guesses[&instance.ClassType()] : nullptr;
         for (std::size_t record = 0; !in.EndOfList(); ++record) {
-            if (record == guessed.size()) guessed.emplace_back();
-            readProperty(instance, holder, standIn, &guessed[record]);
+            if (guessed && record == guessed->size()) guessed->emplace_back();
+            const std::size_t start = in.Position();
+            readProperty(instance, holder, standIn, guessed ? &(*guessed)[record] : nullptr);
+            if (kept) {
+                // The path is a length byte and its bytes; the value follows.
+                const auto pathLength = static_cast<unsigned char>(in.data()[start]);
+                kept->records.push_back({static_cast<std::uint32_t>(start),
+                                         static_cast<std::uint32_t>(start + 1 + pathLength),
+                                         static_cast<std::uint32_t>(in.Position())});
+            }
         }
         in.ReadListEnd();
     }
@@ -693,6 +725,8 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
 {
     Impl reader(m_data, m_policy);
     reader.root = Root;
+    reader.rememberPaths = m_rememberPaths;
+    if (reader.stored) reader.stored->setBytes(m_data);
     std::lock_guard lock(globalNameLock());
     try {
         reader.in.ReadSignature();
@@ -708,6 +742,22 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
         throw;
     }
     return Root;
+}
+
+void ReadPropertyValue(TComponent& root, TComponent& component, std::string_view path, std::string_view value)
+{
+    TFormReader::Impl reader(value, ReadPolicy::strict());
+    reader.root = &root;
+    std::lock_guard lock(globalNameLock());
+    reader.applyPath(component, component, path, nullptr, false);
+    if (reader.in.Position() != value.size()) formfile::throwInvalidPropertyValue();
+    reader.decodeInCharset(component);
+    for (const PendingReference& ref : reader.references) {
+        // A name that finds nothing would set none: an assignment means a component.
+        const bool dotted = ref.name.find(u'.') != String::npos;
+        if ((!dotted && !root.FindComponent(ref.name)) || !ref.resolve())
+            throw EReadError(formfile::formatMessage(msg::ComponentNotFound, {toUtf8(ref.name)}));
+    }
 }
 
 TComponent* ReadComponent(TCustomMemoryStream& Stream, TComponent* Instance, const ReadPolicy& policy)

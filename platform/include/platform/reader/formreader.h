@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/exceptions.h"
+#include "platform/reader/storedform.h"
 #include "platform/rtl/streams.h"
 
 #include <cstddef>
@@ -14,6 +15,11 @@
 #include <string_view>
 
 namespace platform {
+
+namespace msg {
+/// A component that an assignment or a reference names and the root does not hold.
+inline constexpr std::string_view ComponentNotFound = "Component %s not found";
+} // namespace msg
 
 /// What the reader does where a skin departs from what the program accepts. Each hook
 /// of this class fails as the program fails; a preview's policy overrides them to take
@@ -57,6 +63,15 @@ public:
     /// EReadError "Invalid property value", which fails the property record. A policy
     /// that returns has the handler ignored.
     virtual void handlerNotFound(std::string_view where, std::string_view property, const std::string& handler) const;
+
+    /// Has the reads under this policy keep the skin as stored in `stored` (each
+    /// component's header and records, see StoredForm), which must outlive them; null
+    /// (the default) keeps nothing, as the program does.
+    void keepStoredIn(StoredForm* stored) noexcept { m_stored = stored; }
+    StoredForm* storedForm() const noexcept { return m_stored; }
+
+private:
+    StoredForm* m_stored = nullptr;
 };
 
 /// The name itself when `taken` says it is free, else the first of name_1, name_2, ...
@@ -87,11 +102,26 @@ public:
     /// read, kept by the screen (TScreen::PendingReferences).
     TComponent* ReadRootComponent(TComponent* Root);
 
+    /// Whether the reader remembers, for each place among a class's records, the path
+    /// the last object of the class had there and the rows it named, and takes them
+    /// again for the same path (on by default); off, every path is looked up anew. Both
+    /// read the same tree.
+    void rememberPaths(bool on) noexcept { m_rememberPaths = on; }
+
 private:
     struct Impl;
+    friend void ReadPropertyValue(TComponent&, TComponent&, std::string_view, std::string_view);
     std::string_view m_data;
     const ReadPolicy& m_policy;
+    bool m_rememberPaths = true;
 };
+
+/// Applies one property record to `component` (the root or a component it owns) as a
+/// read applies the records of a skin: `path` as a record names it, `value` a whole
+/// value in stored form. References are set at once: a name that finds no component
+/// fails with "Component %s not found". Errors are the reader's own, not wrapped
+/// ("Property Foo does not exist", "Invalid property value", ...).
+void ReadPropertyValue(TComponent& root, TComponent& component, std::string_view path, std::string_view value);
 
 /// Reads the stream from its position into Instance as the root (the stream's
 /// ReadComponent), steered by the policy (the program's by default); returns Instance.
