@@ -11,11 +11,17 @@
 #include "platform/core/classregistry.h"
 #include "platform/forms/application.h"
 #include "platform/text/ustring.h"
+#include "platform/writer/formwriter.h"
+#include "platform/writer/propertypath.h"
 #include "program/ombrelu.h"
+
+#include "formfile/reader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <unordered_set>
 
@@ -336,6 +342,27 @@ private:
     DeleteStep m_removal;
 };
 
+/// The resolution that the skin's root record was designed at (its PixelsPerInch), or 0
+/// when it gives none or cannot be read (the load then says why).
+int designResolution(const std::string& path)
+{
+    try {
+        std::ifstream file(path, std::ios::binary);
+        const std::string skin((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        formfile::TReader in(skin);
+        in.ReadSignature();
+        in.ReadPrefix();
+        in.ReadStr(); // the class
+        in.ReadStr(); // the name
+        const TPropInfo& resolution = TForm::classInfo().rowOf(props::form::PixelsPerInch);
+        for (; !in.EndOfList(); in.SkipValue())
+            if (TForm::classInfo().findProperty(in.ReadStr()) == &resolution && in.NextValue() != formfile::vaIdent)
+                return in.ReadInteger();
+    } catch (const formfile::Exception&) {
+    }
+    return 0;
+}
+
 /// Forms keep their names unique among all forms: the forms that exist give theirs up
 /// while another loads or is made, so that it takes its own.
 void unnameForms()
@@ -375,14 +402,20 @@ std::unique_ptr<Document> Document::open(const std::string& path, LoadFailure& f
         failure.message = path + ": " + (std::filesystem::exists(path, error) ? "is no file" : "no such file");
         return nullptr;
     }
+    // Shown at the resolution it was designed at, nothing is scaled: what is not
+    // changed is written back as it was.
+    if (const int resolution = designResolution(path); resolution > 0) Screen()->SetPixelsPerInch(resolution);
     std::vector<String> names;
     for (TCustomForm* form : Screen()->Forms()) names.push_back(form->Name());
     const std::vector<TCustomForm*> others = Screen()->Forms();
     unnameForms();
-    const auto attempt = [&](const ReadPolicy& policy, bool keepFailure) -> TForm* {
+    auto stored = std::make_unique<StoredForm>();
+    const auto attempt = [&](ReadPolicy& policy, bool keepFailure) -> TForm* {
         // Each file as in a program that has just started: what an earlier file
         // registered must not help this one.
         resetClassRegistry();
+        *stored = StoredForm();
+        policy.keepStoredIn(stored.get());
         TForm* form = Application()->CreateForm<TForm>();
         try {
             OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path), policy);
@@ -397,10 +430,11 @@ std::unique_ptr<Document> Document::open(const std::string& path, LoadFailure& f
             return nullptr;
         }
     };
-    TForm* form = attempt(ReadPolicy::strict(), true);
+    ReadPolicy strict;
+    TForm* form = attempt(strict, true);
     if (!form) {
         std::vector<std::string> taken;
-        const lenient::LenientPolicy policy([&](const std::string& line) { taken.push_back(line); });
+        lenient::LenientPolicy policy([&](const std::string& line) { taken.push_back(line); });
         form = attempt(policy, false);
         if (form && liberties) *liberties = std::move(taken);
     }
@@ -409,8 +443,10 @@ std::unique_ptr<Document> Document::open(const std::string& path, LoadFailure& f
         return nullptr;
     }
     failure = {};
+    NoteLoadedValues(*stored, *form);
     std::unique_ptr<Document> document(new Document(form));
     document->m_path = path;
+    document->m_stored = std::move(stored);
     return document;
 }
 
@@ -568,6 +604,15 @@ void Document::setProperty(TPersistent& object, const TPropInfo& row, PropValue 
 {
     const PropValue before = object.GetPropValue(row);
     object.SetPropValue(row, value);
+    const PropValue after = object.GetPropValue(row);
+    if (after != before) push(std::make_unique<PropertyStep>(object, row, before, after));
+}
+
+void Document::assignProperty(TPersistent& object, const TPropInfo& row, const std::string& target,
+                              const std::string& valueText)
+{
+    const PropValue before = object.GetPropValue(row);
+    AssignProperty(*m_form, target, valueText, m_stored.get());
     const PropValue after = object.GetPropValue(row);
     if (after != before) push(std::make_unique<PropertyStep>(object, row, before, after));
 }

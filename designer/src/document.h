@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/forms/forms.h"
+#include "platform/reader/storedform.h"
 
 #include "formfile/exception.h"
 
@@ -158,6 +159,16 @@ public:
     /// Sets a property of a component of the form, or of one of its sub-objects (a
     /// font's Height), by its row: one step, none when the value is the one it has.
     void setProperty(platform::TPersistent& object, const platform::TPropInfo& row, platform::PropValue value);
+    /// Assigns a value in the notation of the text rendering to the property that
+    /// `target` names ("Button1.Font.Height", the form by its own name) as a read would
+    /// apply it, `object` and `row` being what the path names: one step, none when the
+    /// value stays. Fails with the reader's message, changing nothing.
+    void assignProperty(platform::TPersistent& object, const platform::TPropInfo& row, const std::string& target,
+                        const std::string& valueText);
+
+    /// What the read kept of the file as stored, which the writer writes back where
+    /// nothing changed; null for a new form.
+    const platform::StoredForm* stored() const noexcept { return m_stored.get(); }
 
     bool canUndo() const noexcept { return m_done > 0; }
     bool canRedo() const noexcept { return m_done < m_steps.size(); }
@@ -178,6 +189,7 @@ private:
     std::vector<TComponent*> movable() const;
 
     TForm* m_form;
+    std::unique_ptr<platform::StoredForm> m_stored;
     std::string m_path;
     std::vector<TComponent*> m_selection;
     std::vector<std::unique_ptr<Step>> m_steps;

@@ -114,7 +114,7 @@ void Inspector::refresh()
     m_eventLines.clear();
     if (m_document && m_document->current()) {
         m_propertyLines = propertyLines(*m_document->current(), m_document->form());
-        m_eventLines = propertyLines(*m_document->current(), m_document->form(), true);
+        m_eventLines = propertyLines(*m_document->current(), m_document->form(), true, m_document->stored());
     }
     fill(m_properties, m_propertyLines, false);
     fill(m_events, m_eventLines, true);
@@ -159,8 +159,7 @@ void Inspector::edited(QTreeWidgetItem* item, int column, const std::vector<Prop
     const std::string text = item->text(1).toStdString();
     if (text == line.text) return;
     try {
-        const PropValue value = parseValue(*line.row, text, m_document->form());
-        m_document->setProperty(*line.object, *line.row, value);
+        m_document->assignProperty(*line.object, *line.row, assignmentTarget(line, *m_document->current()), text);
     } catch (const formfile::Exception& e) {
         if (onValueRefused) onValueRefused(std::string(e.className()) + ": " + e.message());
         refresh();

@@ -285,9 +285,9 @@ void MainWindow::open()
     if (!path.isEmpty()) openFile(path);
 }
 
-bool MainWindow::openFile(const QString& path)
+bool MainWindow::openFile(const QString& path, bool ask)
 {
-    if (!maybeSave()) return false;
+    if (ask && !maybeSave()) return false;
     LoadFailure failure;
     std::vector<std::string> liberties;
     std::unique_ptr<Document> document = Document::open(path.toStdString(), failure, &liberties);
@@ -306,8 +306,7 @@ void MainWindow::revert()
     if (m_document->path().empty()) return;
     const QString path = QString::fromStdString(m_document->path());
     // The changes go without a question: reverting is asking for it.
-    m_document->markSaved();
-    openFile(path);
+    openFile(path, false);
 }
 
 void MainWindow::addRecent(const QString& path)

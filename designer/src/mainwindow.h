@@ -24,9 +24,9 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    /// Opens the skin, after asking about unsaved changes; false when it did not open
-    /// (the reader's message was shown, and the open document stays).
-    bool openFile(const QString& path);
+    /// Opens the skin, after asking about unsaved changes unless `ask` is false; false
+    /// when it did not open (the reader's message was shown, and the open document stays).
+    bool openFile(const QString& path, bool ask = true);
     Document* document() const noexcept { return m_document.get(); }
     Canvas* canvas() const noexcept { return m_canvas; }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The published properties of a component as the inspector lists them: each value in
-// the notation of the text rendering, whether it differs from the default, and a value
-// typed in that notation turned back into one the property takes.
+// the notation of the text rendering, as the writer would store it, and whether it
+// differs from the default.
 
 #include "platform/core/component.h"
+#include "platform/reader/storedform.h"
 
 #include <string>
 #include <vector>
@@ -35,14 +36,14 @@ struct PropertyLine {
 };
 
 /// The lines of the component's published properties (events on a page of their own:
-/// `events` lists those instead), sub-objects followed by their own.
-std::vector<PropertyLine> propertyLines(TComponent& component, const TComponent& root, bool events = false);
+/// `events` lists those instead, each with the handler that the file names for it as
+/// `stored` kept it), sub-objects followed by their own.
+std::vector<PropertyLine> propertyLines(TComponent& component, const TComponent& root, bool events = false,
+                                        const platform::StoredForm* stored = nullptr);
 
-/// The value of `text`, in the rendering's notation, for the property of `row` (an
-/// ordinal, an enumeration, a set, a string or a reference to a component of `root`).
-/// Fails with the reader's EReadError "Invalid property value" for a text that is none
-/// of its values.
-PropValue parseValue(const TPropInfo& row, const std::string& text, const TComponent& root);
+/// The path by which the path assigner names the line's property of `component` (the
+/// component whose lines they are): "Button1.Font.Height", the form by its own name.
+std::string assignmentTarget(const PropertyLine& line, const TComponent& component);
 
 /// The value that Reset gives the property: its default, or a new object's value.
 PropValue defaultValue(const TPropInfo& row);

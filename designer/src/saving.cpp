@@ -1,23 +1,25 @@
 #include "saving.h"
 
-#include <QSaveFile>
-#include <QString>
+#include "platform/writer/filereplace.h"
+#include "platform/writer/formwriter.h"
 
 namespace designer {
 
-std::string skinBytes(const Document&)
+using namespace platform;
+
+std::string skinBytes(const Document& document)
 {
-    // The form writer is not part of the platform yet.
-    throw formfile::Exception("saving needs the form writer, which this build does not have yet");
+    // A skin that was read keeps every record that nothing changed; a new form is all in
+    // the writer's own form.
+    return WriteComponentTree(document.form(), document.stored(), document.stored() ? WriteMode::Stored : WriteMode::Canonical);
 }
 
 bool replaceFile(const std::string& path, const std::string& bytes, std::string& error)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        error = path + ": " + file.errorString().toStdString();
+    try {
+        ReplaceFileContents(path, bytes);
+    } catch (const formfile::Exception& e) {
+        error = std::string(e.className()) + ": " + e.message();
         return false;
     }
     return true;

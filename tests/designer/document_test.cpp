@@ -3,6 +3,7 @@
 
 #include "designertest.h"
 #include "properties.h"
+#include "saving.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/forms/forms.h"
@@ -252,44 +253,44 @@ TEST(Properties, TypedValuesAreTakenOrRefusedAsTheReaderWould)
 {
     auto d = openText(Sample);
     auto* button = byName(*d, u"Button1");
-    const auto row = [&](std::string_view name) { return button->ClassType().findProperty(name); };
     const struct {
         std::string_view property, text;
-        platform::PropValue expected; // monostate: refused
+        platform::PropValue expected; // monostate: refused with `message`
+        std::string_view message;
     } cases[] = {
-        {"Left", "42", std::int64_t{42}},
-        {"Left", " -7 ", std::int64_t{-7}},
-        {"Left", "$10", std::int64_t{16}},
-        {"Left", "4x", {}},
-        {"Left", "", {}},
-        {"Left", "99999999999", {}},
-        {"Cursor", "crHandPoint", std::int64_t{-21}},
-        {"Align", "alClient", std::int64_t{5}},
-        {"Align", "alNowhere", {}},
-        {"Visible", "false", std::int64_t{0}},
-        {"Anchors", "[akLeft, akBottom]", std::int64_t{0b1001}},
-        {"Anchors", "[]", std::int64_t{0}},
-        {"Anchors", "[akMiddle]", {}},
-        {"Anchors", "akLeft", {}},
-        {"Caption", "'it''s'#9'done'", platform::String(u"it's\tdone")},
-        {"Caption", "plain text", platform::String(u"plain text")},
-        {"Hint", "'unclosed", platform::String(u"'unclosed")},
-        {"PopupMenu", "", static_cast<platform::TObject*>(nullptr)},
-        {"PopupMenu", "Edit1", {}}, // not a popup menu
+        {"Left", "42", std::int64_t{42}, {}},
+        {"Left", "-7", std::int64_t{-7}, {}},
+        {"Left", "4x", {}, "Invalid property value"},
+        {"Left", "", {}, "Invalid property value"},
+        {"Left", "'ten'", {}, "Invalid property value"},
+        {"Cursor", "crHandPoint", std::int64_t{-21}, {}},
+        {"Align", "alClient", std::int64_t{5}, {}},
+        {"Align", "alNowhere", {}, "Invalid property value"},
+        {"Visible", "False", std::int64_t{0}, {}},
+        {"Anchors", "[akLeft, akBottom]", std::int64_t{0b1001}, {}},
+        {"Anchors", "[]", std::int64_t{0}, {}},
+        {"Anchors", "[akMiddle]", {}, "Invalid property value"},
+        {"Caption", "'it''s'#9'done'", platform::String(u"it's\tdone"), {}},
+        {"Caption", "'unclosed", {}, "Invalid property value"},
+        {"PopupMenu", "Nothing1", {}, "Component Nothing1 not found"},
     };
     for (const auto& c : cases) {
-        const platform::TPropInfo* prop = row(c.property);
-        ASSERT_NE(prop, nullptr) << c.property;
+        const platform::TPropInfo* row = button->ClassType().findProperty(c.property);
+        ASSERT_NE(row, nullptr) << c.property;
+        const platform::PropValue before = button->GetPropValue(*row);
+        const std::string target = "Button1." + std::string(c.property);
         if (std::holds_alternative<std::monostate>(c.expected)) {
             try {
-                parseValue(*prop, std::string(c.text), d->form());
+                d->assignProperty(*button, *row, target, std::string(c.text));
                 ADD_FAILURE() << c.property << " took " << c.text;
-            } catch (const platform::EReadError& e) {
-                EXPECT_EQ(e.message(), "Invalid property value");
+            } catch (const formfile::Exception& e) {
+                EXPECT_EQ(e.message(), c.message) << c.property << " = " << c.text;
             }
+            EXPECT_EQ(button->GetPropValue(*row), before) << c.property << " = " << c.text;
             continue;
         }
-        EXPECT_EQ(parseValue(*prop, std::string(c.text), d->form()), c.expected) << c.property << " = " << c.text;
+        d->assignProperty(*button, *row, target, std::string(c.text));
+        EXPECT_EQ(button->GetPropValue(*row), c.expected) << c.property << " = " << c.text;
     }
 }
 

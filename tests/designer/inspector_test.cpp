@@ -90,4 +90,19 @@ TEST(Inspector, EditorsFollowTheType)
     for (QWidget* w : {align, visible, focus, static_cast<QWidget*>(colour), left}) delete w;
 }
 
+TEST(Inspector, TheEventsPageShowsTheHandlersThatTheFileNames)
+{
+    auto d = designertest::openText("object Form1: TForm\n  object Button1: TButton\n    OnClick = Button1Click\n  end\nend\n");
+    d->select(byName(*d, u"Button1"));
+    Inspector inspector;
+    inspector.setDocument(d.get());
+    auto* tree = inspector.findChild<QTreeWidget*>("events");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(line(tree, "OnClick"), nullptr);
+    EXPECT_EQ(line(tree, "OnClick")->text(1), "Button1Click");
+    ASSERT_NE(line(tree, "OnEnter"), nullptr);
+    EXPECT_EQ(line(tree, "OnEnter")->text(1), "");
+    EXPECT_EQ(line(tree, "Caption"), nullptr); // properties are on the other page
+}
+
 } // namespace

@@ -2,8 +2,10 @@
 # One end-to-end case of the designer, run on a display of its own (xvfb-run):
 #   designer_test.sh CASE DESIGNER TOOL CLOSEWINDOW
 # edit:    open a skin, select Button1 by Tab, move it by keys (the title shows a *), undo
-#          (the * goes), move it by a mouse drag on the canvas, then close: "Unsaved
-#          changes" asks, Discard ends with 0.
+#          (the * goes), move it by a mouse drag on the canvas, save with Ctrl+S (the
+#          text rendering of the saved skin differs by Button1's Left alone), move it
+#          again, then close: "Unsaved changes" asks, Discard ends with 0 and leaves
+#          the saved skin.
 # badskin: a file that is no skin shows the reader's message in an "Open" box; the
 #          blank form stays, and closing it ends with 0 without a question.
 set -euo pipefail
@@ -85,12 +87,25 @@ edit)
   bx=$((X + x + 16 + 48)) by=$((Y + y + 40 + 16))
   xdotool mousemove "$bx" "$by" mousedown 1 mousemove $((bx + 20)) "$by" mousemove $((bx + 40)) "$by" mouseup 1
   named "$win" 'skin.bin* - Tarnwick Designer' || fail "a drag of Button1 changed nothing"
+  # Ctrl+S writes the skin: its rendering differs from the original by Button1's Left
+  # alone, moved 40 pixels on the grid.
+  cp "$work/skin.bin" "$work/original.bin"
+  xdotool key ctrl+s
+  named "$win" 'skin.bin - Tarnwick Designer' || fail "saving left the title marked"
+  "$tool" text "$work/original.bin" > "$work/original.txt"
+  "$tool" text "$work/skin.bin" > "$work/saved.txt"
+  changes=$(diff "$work/original.txt" "$work/saved.txt" | grep '^[<>]' | tr -d '\r' | tr '\n' '|' || true)
+  [ "$changes" = "<     Left = 16|>     Left = 56|" ] || fail "the saved skin differs by: $changes"
+  # One more move, then closing asks; Discard leaves the saved file as it was.
+  xdotool key ctrl+Down
+  named "$win" 'skin.bin* - Tarnwick Designer' || fail "a second move left the title unmarked"
   "$closewindow" "$win"
   box=$(window '^Unsaved changes$')
   [ -n "$box" ] || fail "closing with changes asked nothing"
   xdotool windowfocus --sync "$box"
   xdotool key alt+d # Discard
   expect_exit 0
+  "$tool" text "$work/skin.bin" | cmp -s - "$work/saved.txt" || fail "Discard changed the saved skin"
   ;;
 badskin)
   start "$work/bad.bin"
