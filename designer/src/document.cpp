@@ -185,6 +185,10 @@ public:
     virtual ~Step() = default;
     virtual void undo() = 0;
     virtual void redo() = 0;
+
+    /// The selection before the step, which undo gives back, and the one that the step
+    /// left (as it stood when the step was undone), which redo gives back.
+    std::vector<TComponent*> selectionBefore, selectionAfter;
 };
 
 namespace {
@@ -552,8 +556,8 @@ void Document::deleteSelection()
     std::erase_if(roots, [this](TComponent* c) { return c->Owner() != m_form; });
     if (roots.empty()) return;
     TComponent* holder = holderOf(*roots.front());
-    m_selection = {holder ? holder : m_form};
     push(std::make_unique<DeleteStep>(*m_form, roots));
+    m_selection = {holder ? holder : m_form};
     pruneSelection();
     if (onSelectionChanged) onSelectionChanged();
 }
@@ -620,15 +624,22 @@ void Document::assignProperty(TPersistent& object, const TPropInfo& row, const s
 void Document::undo()
 {
     if (!canUndo()) return;
-    m_steps[--m_done]->undo();
+    Step& step = *m_steps[--m_done];
+    step.selectionAfter = m_selection;
+    step.undo();
+    m_selection = step.selectionBefore;
     changed();
+    if (onSelectionChanged) onSelectionChanged();
 }
 
 void Document::redo()
 {
     if (!canRedo()) return;
-    m_steps[m_done++]->redo();
+    Step& step = *m_steps[m_done++];
+    step.redo();
+    if (!step.selectionAfter.empty()) m_selection = step.selectionAfter;
     changed();
+    if (onSelectionChanged) onSelectionChanged();
 }
 
 void Document::push(std::unique_ptr<Step> step)
@@ -636,6 +647,7 @@ void Document::push(std::unique_ptr<Step> step)
     // The steps undone are gone for good, and with them the state saved among them.
     m_steps.resize(m_done);
     if (m_saved > m_done) m_saved = SIZE_MAX;
+    step->selectionBefore = m_selection;
     m_steps.push_back(std::move(step));
     ++m_done;
     changed();

@@ -192,8 +192,10 @@ TEST(Document, DeleteTakesWhatIsInsideAndUndoPutsEverythingBack)
     EXPECT_EQ(form.Controls(0), panel); // back in its place among the form's controls
     EXPECT_EQ(form.ActiveControl(), button);
     EXPECT_EQ(label->value(platform::props::FocusControl), edit);
+    EXPECT_EQ(d->selection(), (std::vector<TComponent*>{panel, edit})); // as before the deletion
     d->redo();
     EXPECT_EQ(names(), u"Label1 Timer1 ");
+    EXPECT_EQ(d->current(), &form);
     // Destroying the document destroys what a done step keeps.
 }
 
@@ -358,6 +360,7 @@ TEST(Palette, AddingIsOneStepThatUndoTakesAway)
     d->redo();
     EXPECT_EQ(d->form().FindComponent(u"Button2"), button);
     EXPECT_EQ(button->Parent(), panel);
+    EXPECT_EQ(d->current(), button); // selected again, as it was once added
     // An edit shows its name as its text.
     auto* edit = d->addComponent("TEdit", nullptr, {0, 0, 0, 0});
     EXPECT_EQ(edit->GetPropValue(*edit->ClassType().findProperty("Text")), platform::PropValue(platform::String(u"Edit2")));
