@@ -498,6 +498,15 @@ void Document::selectHolder()
         if (TComponent* holder = holderOf(*c)) select(holder);
 }
 
+void Document::selectAll()
+{
+    const auto* control = dynamicAs<TControl>(current());
+    const TWinControl* parent = control && control->Parent() ? control->Parent() : m_form;
+    std::vector<TComponent*> all;
+    for (int i = 0; i < parent->ControlCount(); ++i) all.push_back(parent->Controls(i));
+    setSelection(std::move(all));
+}
+
 std::vector<TComponent*> Document::movable() const
 {
     std::vector<TComponent*> result;

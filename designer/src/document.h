@@ -128,6 +128,9 @@ public:
     void selectNext(bool forward);
     /// The current component's holder (see holderOf); the form stays.
     void selectHolder();
+    /// Every control beside the current one in its parent, or inside the form when the
+    /// form is current; the form stays selected when it holds none.
+    void selectAll();
 
     // Changes, each one step of the history. Those of the selection leave the form out
     // of moves and deletions (it has no place inside anything).

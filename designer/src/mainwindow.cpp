@@ -42,6 +42,7 @@ constexpr Shortcut Shortcuts[] = {
     {"Ctrl+Q", "Quit"},
     {"Ctrl+Z", "Undo"},
     {"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
+    {"Ctrl+A", "Select every control beside the selected one"},
     {"F2", "Rename the selected component"},
     {"Ctrl+Shift+R", "Reset the current property to its default"},
     {"Tab, Shift+Tab", "Select the next or previous component in creation order"},
@@ -145,6 +146,7 @@ void MainWindow::makeMenus()
     edit->addSeparator();
     // Delete and Escape belong to the canvas: in the tree and the inspector they edit.
     edit->addAction(tr("&Delete\tDel"), this, [this] { m_document->deleteSelection(); });
+    edit->addAction(tr("Select &All"), QKeySequence::SelectAll, this, [this] { m_document->selectAll(); });
     edit->addAction(tr("Select &Parent\tEsc"), this, [this] { m_document->selectHolder(); });
     edit->addAction(tr("Re&name"), QKeySequence(Qt::Key_F2), this, [this] { m_tree->renameCurrent(); });
     edit->addAction(tr("Reset &Property"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this,

@@ -109,6 +109,17 @@ TEST(Document, TabGoesThroughTheComponentsInCreationOrderAndEscapeToTheHolder)
     EXPECT_EQ(d->current(), &d->form());
 }
 
+TEST(Document, SelectAllTakesTheControlsBesideTheCurrentOne)
+{
+    auto d = openText(Sample);
+    d->selectAll(); // the form current: its controls
+    EXPECT_EQ(d->selection(),
+              (std::vector<TComponent*>{byName(*d, u"Panel1"), byName(*d, u"Label1"), byName(*d, u"Edit1")}));
+    d->select(byName(*d, u"Button1"));
+    d->selectAll();
+    EXPECT_EQ(d->selection(), std::vector<TComponent*>{byName(*d, u"Button1")});
+}
+
 TEST(Document, ToggleKeepsTheFormOutOfASelectionOfOthers)
 {
     auto d = openText(Sample);
