@@ -28,18 +28,7 @@
 
 namespace {
 
-/// The skin of `count` controls in a temporary file, written once.
-const std::string& skinFile(int count)
-{
-    static std::map<int, std::string> files;
-    auto it = files.find(count);
-    if (it == files.end()) {
-        const auto path = std::filesystem::temp_directory_path() / ("tarnwick-show-" + std::to_string(count) + ".bin");
-        bench::writeShowSkin(path.string(), count);
-        it = files.emplace(count, path.string()).first;
-    }
-    return it->second;
-}
+const std::string& skinFile(int count) { return bench::showSkinFile(count); }
 
 /// Destroys what an iteration showed, with the clock stopped. Kept out of line, so that
 /// a profile tells its work from the measured work.

@@ -32,6 +32,9 @@ std::string showSkin(int count);
 /// Writes that skin to the file `path`.
 void writeShowSkin(const std::string& path, int count);
 
+/// The skin of `count` controls in a temporary file of its own, written once for the run.
+const std::string& showSkinFile(int count);
+
 /// The floor: a top-level window with the same controls made directly as Qt widgets (a
 /// push button, a label, a line edit each at the skin's place with its text) in the font
 /// that the skin's font maps to. Not shown yet; the caller owns it.

@@ -5,7 +5,9 @@
 
 #include "formfile/objectcompiler.h"
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace bench {
 
@@ -37,6 +39,18 @@ std::string showSkin(int count)
 void writeShowSkin(const std::string& path, int count)
 {
     std::ofstream(path, std::ios::binary) << showSkin(count);
+}
+
+const std::string& showSkinFile(int count)
+{
+    static std::map<int, std::string> files;
+    auto it = files.find(count);
+    if (it == files.end()) {
+        const auto path = std::filesystem::temp_directory_path() / ("tarnwick-show-" + std::to_string(count) + ".bin");
+        writeShowSkin(path.string(), count);
+        it = files.emplace(count, path.string()).first;
+    }
+    return it->second;
 }
 
 } // namespace bench

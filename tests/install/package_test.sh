@@ -63,14 +63,16 @@ expected=(
   share/mime/packages/tarnwick.xml
   share/man/man1/tarnwick.1
   share/man/man1/tarnwick-tool.1
+  share/man/man1/tarnwick-designer.1
+  share/applications/tarnwick-designer.desktop
 )
 sizes=(16 24 32 48 64 128 256)
 for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/tarnwick.png"); done
-[ "$has_program" = 1 ] && expected+=(bin/tarnwick)
+[ "$has_program" = 1 ] && expected+=(bin/tarnwick bin/tarnwick-designer)
 for f in "${expected[@]}"; do
   [ -f "$p/$f" ] || fail "missing $prefix/$f"
 done
-for program in tarnwick-tool tarnwick; do
+for program in tarnwick-tool tarnwick tarnwick-designer; do
   [ -f "$p/bin/$program" ] && { [ -x "$p/bin/$program" ] || fail "$program is not executable"; }
 done
 
@@ -93,7 +95,15 @@ if [ -f "$desktop" ]; then
   grep -qx 'Exec=tarnwick %f' "$desktop" || fail "the desktop entry does not pass the file to tarnwick"
   grep -qx 'MimeType=application/x-tarnwick-skin;' "$desktop" || fail "the desktop entry does not list the skin MIME type"
   grep -qx 'Icon=tarnwick' "$desktop" || fail "the desktop entry does not name the icon tarnwick"
+  grep -qx 'Exec=tarnwick-designer %f' "$desktop" || fail "the desktop entry has no Edit action in the designer"
 fi
+# The designer's entry: a development tool that opens skins.
+designer="$share/applications/tarnwick-designer.desktop"
+validation=$(desktop-file-validate "$designer" 2>&1) || fail "desktop-file-validate failed on the designer's entry"
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
+grep -qx 'Exec=tarnwick-designer %f' "$designer" || fail "the designer's entry does not pass the file on"
+grep -q '^Categories=Development;' "$designer" || fail "the designer's entry is not in the Development category"
+grep -qx 'MimeType=application/x-tarnwick-skin;' "$designer" || fail "the designer's entry does not list the skin MIME type"
 
 # The MIME type, compiled into a scratch database: TPF0 at offset 0 and a weak *.bin glob.
 mime="$scratch/mime"
@@ -111,7 +121,7 @@ fi
 
 # The man pages format without a warning, and the tool's page names every command that
 # the tool lists.
-for page in tarnwick tarnwick-tool; do
+for page in tarnwick tarnwick-tool tarnwick-designer; do
   warnings=$(groff -man -Tutf8 -ww -z "$share/man/man1/$page.1" 2>&1) || fail "groff cannot format $page.1"
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done

@@ -104,9 +104,21 @@ public:
 
     QWidget* clientWidget() const override { return m_client; }
 
+    /// Makes the window a plain widget inside `host`, as a designer shows the form: it
+    /// keeps no frame of its own, and where the host puts it or how it sizes it leaves
+    /// the form's values alone.
+    void embed(QWidget* host)
+    {
+        m_embedded = true;
+        m_window->setParent(host, Qt::Widget);
+        applyBounds();
+        m_window->show();
+    }
+
     /// Moves the window where Position says and shows it in its WindowState.
     void show()
     {
+        if (m_embedded) return m_window->show();
         placeWindow();
         switch (m_form.WindowState()) {
         case wsMinimized: m_window->showMinimized(); break;
@@ -130,7 +142,7 @@ public:
 
     void moved()
     {
-        if (m_syncing || !m_window->isVisible()) return;
+        if (m_syncing || m_embedded || !m_window->isVisible()) return;
         // A window where the form's values put it, as far as a window goes, leaves them.
         if (m_window->pos() == designedPosition()) return;
         m_syncing = true;
@@ -252,10 +264,11 @@ protected:
                 m_window->setAttribute(Qt::WA_SetWindowIcon, false);
             }
         } else if (is(key, props::Visible)) {
+            if (m_embedded) return true;
             if (m_form.Visible() && !m_window->isVisible()) show();
             else if (!m_form.Visible()) m_window->hide();
         } else if (is(key, WindowState)) {
-            if (m_window->isVisible()) show();
+            if (m_window->isVisible() && !m_embedded) show();
         } else {
             return ControlPeer::applyOwn(key);
         }
@@ -267,7 +280,7 @@ private:
     {
         // A window of the form's size, as far as a window goes, leaves its values.
         const QSize viewport = m_scroll->viewport()->size();
-        if (!m_window->isVisible() || viewport == windowSize()) return updateClientSize();
+        if (m_embedded || !m_window->isVisible() || viewport == windowSize()) return updateClientSize();
         m_syncing = true;
         m_form.SetBounds(m_form.Left(), m_form.Top(), viewport.width(), viewport.height());
         m_syncing = false;
@@ -336,6 +349,7 @@ private:
 
     void applyFrame()
     {
+        if (m_embedded) return;
         const TFormBorderStyle style = m_form.BorderStyle();
         const std::uint32_t icons = m_form.BorderIcons();
         const bool visible = m_window->isVisible();
@@ -382,6 +396,7 @@ private:
     Peered<QWidget>* m_client;
     QPointer<QMenuBar> m_menuBar;
     bool m_syncing = false;
+    bool m_embedded = false; ///< shown inside a designer's canvas
     // The pictures of the form's skin together.
     std::shared_ptr<pictures::PixelBudget> m_pictures = std::make_shared<pictures::PixelBudget>();
     PictureShare m_iconShare;
@@ -488,6 +503,19 @@ QWidget* realizeForm(TCustomForm& form)
         if (form.ComponentCount() > ManyComponents) QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     }
     return widgetOf(form);
+}
+
+QWidget* embedForm(TCustomForm& form, QWidget* host)
+{
+    realizeForm(form);
+    formPeer(form)->embed(host);
+    return widgetOf(form);
+}
+
+QWidget* clientWidgetOf(const TControl& control)
+{
+    const ControlPeer* peer = ControlPeer::of(&control);
+    return peer ? peer->clientWidget() : nullptr;
 }
 
 void showForm(TCustomForm& form)

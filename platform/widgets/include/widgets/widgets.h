@@ -34,6 +34,15 @@ QWidget* realizeForm(platform::TCustomForm& form);
 /// its WindowState, with the keyboard focus in the control that focusTarget names.
 void showForm(platform::TCustomForm& form);
 
+/// Shows the form's window as a plain widget inside `host`, as a designer shows the form
+/// it edits: made first if need be, without a frame of its own, and placed and sized by
+/// the host without changing the form's values. Returns the window.
+QWidget* embedForm(platform::TCustomForm& form, QWidget* host);
+
+/// The widget inside which the control's own controls are shown (its client area);
+/// null before its form was realized.
+QWidget* clientWidgetOf(const platform::TControl& control);
+
 /// The control that has the keyboard focus when the form is shown: its ActiveControl,
 /// when that can take the focus; else the first control in tab order (the form's
 /// controls by TabOrder, each followed by those inside it) that is visible and enabled
