@@ -62,6 +62,16 @@ TEST_F(ReplaceFile, WritesTheWholeFileAndKeepsItsPermissions)
     EXPECT_EQ(othersInFolder(), 0);
 }
 
+TEST_F(ReplaceFile, ThroughASymbolicLinkTheLinkStaysAndItsFileChanges)
+{
+    const fs::path link = m_dir / "link.bin";
+    fs::create_symlink("skin.bin", link);
+    platform::ReplaceFileContents(link.string(), "new bytes");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(content(), "new bytes");
+    EXPECT_EQ(othersInFolder(), 1); // the link alone, no temporary file
+}
+
 TEST_F(ReplaceFile, AFailureBeforeTheRenameLeavesTheOldFile)
 {
     EXPECT_THROW(platform::ReplaceFileContents(m_path, "new bytes", [] { throw std::runtime_error("stop"); }),
