@@ -346,25 +346,11 @@ private:
     DeleteStep m_removal;
 };
 
-/// The resolution that the skin's root record was designed at (its PixelsPerInch), or 0
-/// when it gives none or cannot be read (the load then says why).
-int designResolution(const std::string& path)
+/// The bytes of the file at `path`; empty when it cannot be read (the load then says why).
+std::string readWholeFile(const std::string& path)
 {
-    try {
-        std::ifstream file(path, std::ios::binary);
-        const std::string skin((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        formfile::TReader in(skin);
-        in.ReadSignature();
-        in.ReadPrefix();
-        in.ReadStr(); // the class
-        in.ReadStr(); // the name
-        const TPropInfo& resolution = TForm::classInfo().rowOf(props::form::PixelsPerInch);
-        for (; !in.EndOfList(); in.SkipValue())
-            if (TForm::classInfo().findProperty(in.ReadStr()) == &resolution && in.NextValue() != formfile::vaIdent)
-                return in.ReadInteger();
-    } catch (const formfile::Exception&) {
-    }
-    return 0;
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 /// Forms keep their names unique among all forms: the forms that exist give theirs up
@@ -408,7 +394,7 @@ std::unique_ptr<Document> Document::open(const std::string& path, LoadFailure& f
     }
     // Shown at the resolution it was designed at, nothing is scaled: what is not
     // changed is written back as it was.
-    if (const int resolution = designResolution(path); resolution > 0) Screen()->SetPixelsPerInch(resolution);
+    if (const int resolution = DesignResolution(readWholeFile(path)); resolution > 0) Screen()->SetPixelsPerInch(resolution);
     std::vector<String> names;
     for (TCustomForm* form : Screen()->Forms()) names.push_back(form->Name());
     const std::vector<TCustomForm*> others = Screen()->Forms();
