@@ -440,6 +440,9 @@ private:
         if (dynamicAs<lenient::TDrawGrid>(&c) || dynamicAs<lenient::TDBGrid>(&c)) return QStringLiteral("QTableWidget");
         if (dynamicAs<TImage>(&c)) return QStringLiteral("QLabel");
         if (dynamicAs<lenient::TSplitter>(&c)) return QStringLiteral("QSplitter");
+        // The preview paints group boxes and radio groups itself, opaque and framed as the
+        // platform frames them; in Qt they are group boxes.
+        if (dynamicAs<lenient::TGroupBox>(&c) || dynamicAs<lenient::TRadioGroup>(&c)) return QStringLiteral("QGroupBox");
         const QString cls = widget ? qtClassOf(*widget) : QStringLiteral("QWidget");
         if (carriedProperties().count(cls)) return cls;
         // Panels, bevels, shapes, bars and the other controls that the preview draws itself.
@@ -474,11 +477,12 @@ private:
     void radioItems(QWidget* box)
     {
         int index = 0;
-        for (const QRadioButton* button : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        // The buttons may lie on a painted surface inside the box: their places are the box's.
+        for (const QRadioButton* button : box->findChildren<QRadioButton*>()) {
             m_xml.writeStartElement("widget");
             m_xml.writeAttribute("class", "QRadioButton");
             m_xml.writeAttribute("name", m_names.unique(m_widgetName.at(box) + QStringLiteral("Item") + QString::number(index++), {}));
-            rectProperty("geometry", button->geometry());
+            rectProperty("geometry", button->geometry().translated(button->parentWidget()->mapTo(box, QPoint())));
             stringProperty("text", button->text());
             if (button->isChecked()) boolProperty("checked", true);
             m_xml.writeEndElement();
@@ -537,6 +541,8 @@ private:
         if (cls == QStringLiteral("QSplitter"))
             enumProperty("orientation", c.Height() > c.Width() ? "Qt::Horizontal" : "Qt::Vertical");
         if (cls == QStringLiteral("QTableWidget")) tableValues(c);
+        if (cls == QStringLiteral("QGroupBox") && !qobject_cast<QGroupBox*>(widget))
+            if (const String caption = c.Caption(); !caption.empty()) stringProperty("title", toQString(caption));
         items(widget);
         if (const auto* placeholder = dynamicAs<lenient::TPlaceholder>(&c))
             stringProperty("tarnwickClass", toQString(placeholder->StandsFor()), true);
