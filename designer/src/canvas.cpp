@@ -57,10 +57,9 @@ private:
 Canvas::Canvas(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(this))
 {
     setFocusProxy(m_overlay);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0x80, 0x88, 0x90));
-    setPalette(p);
+    // The backdrop is painted, not set in the canvas's palette: the form's widgets take
+    // the palette of what holds them, and would show the backdrop's colour for the
+    // form's own.
 }
 
 Canvas::~Canvas() { setDocument(nullptr); }
@@ -102,9 +101,10 @@ void Canvas::resizeEvent(QResizeEvent*) { m_overlay->setGeometry(rect()); }
 
 void Canvas::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x80, 0x88, 0x90));
     if (!m_window || !m_document) return;
     // The title bar that a window of the form has above its client area.
-    QPainter painter(this);
     const QRect title(Margin, Margin, m_window->width(), TitleHeight);
     painter.fillRect(title, QColor::fromRgb(TitleColour));
     painter.setPen(Qt::black);

@@ -94,6 +94,18 @@ TEST_F(CanvasTest, FindsTheInnermostComponentUnderAPoint)
     EXPECT_EQ(canvas->rectOf(*byName(*document, u"Timer1")).topLeft(), form.topLeft() + QPoint(300, 200));
 }
 
+TEST_F(CanvasTest, TheFormShowsItsOwnColourOverTheBackdrop)
+{
+    // The form's widgets take their palette from what holds them: the canvas's backdrop
+    // must not become the form's colour.
+    const QImage shown = canvas->grab().toImage();
+    const QRect edit = canvas->rectOf(*byName(*document, u"Edit1"));
+    const QColor form = shown.pixelColor(edit.right() + 40, edit.center().y());
+    const QColor backdrop = shown.pixelColor(2, 2);
+    EXPECT_NE(form, backdrop);
+    EXPECT_EQ(form, QApplication::palette().color(QPalette::Button)) << form.name().toStdString();
+}
+
 TEST_F(CanvasTest, AClickSelectsAndPressesNothing)
 {
     QWidget* button = widgets::widgetOf(*platform::dynamicAs<TControl>(byName(*document, u"Button1")));
