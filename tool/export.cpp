@@ -5,6 +5,7 @@
 // the form as PNG files.
 
 #include "commands.h"
+#include "exportlayout.h"
 #include "io.h"
 #include "showing.h"
 #include "skinform.h"
@@ -15,6 +16,7 @@
 #include "lenient/placeholder.h"
 #include "platform/extctrls/extctrls.h"
 #include "platform/menus/menus.h"
+#include "platform/stdctrls/stdctrls.h"
 #include "skinimages/skinimages.h"
 #include "widgets/convert.h"
 #include "widgets/shown.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFrame>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -53,6 +56,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace tool {
@@ -250,6 +254,32 @@ bool samePalette(const QPalette& a, const QPalette& b)
     return true;
 }
 
+/// Whether a label shows its caption's marked letters underlined although Qt would not:
+/// it marks them (ShowAccelChar) but has no control to move the focus to.
+bool marksKeys(const TControl& c, const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    return label && !label->buddy() && c.ClassType().findRow(props::ShowAccelChar) && c.value(props::ShowAccelChar) &&
+           label->text().contains(u'&');
+}
+
+/// A caption with marked letters as rich text: each letter after a single '&' underlined,
+/// "&&" one '&', the rest as it stands.
+QString markedCaption(const QString& caption)
+{
+    QString html;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        bool underline = false;
+        if (caption[i] == u'&') {
+            if (++i >= caption.size()) break;
+            underline = caption[i] != u'&';
+        }
+        const QString shown = caption[i] == u'\n' ? QStringLiteral("<br>") : QString(caption[i]).toHtmlEscaped();
+        html += underline ? QStringLiteral("<u>") + shown + QStringLiteral("</u>") : shown;
+    }
+    return html;
+}
+
 /// The Qt class that shows a widget: the nearest class of Qt's own.
 QString qtClassOf(const QWidget& widget)
 {
@@ -367,16 +397,19 @@ public:
             m_xml.writeAttribute("class", "QWidget");
             m_xml.writeAttribute("name", "centralwidget");
         }
-        for (int i = 0; i < m_form.ControlCount(); ++i) control(*m_form.Controls(i), QPoint(), font, clientWidget);
+        children(m_form, QRect(QPoint(), client), QMargins(), mainWindow ? QStringLiteral("centralwidget") : formName, font,
+                 clientWidget);
         if (mainWindow) {
             m_xml.writeEndElement();
             menuBar(*bar, client.width(), barHeight, font, clientWidget->palette());
         }
+        popupMenus();
         actions();
 
-        // The handlers of components that show nothing (timers, datasets, popup menus' items).
+        // The handlers of components that show nothing (timers, datasets, popup menus).
         collectOtherHandlers(m_form, formHandlers);
         if (!formHandlers.isEmpty()) stringListProperty("tarnwickHandlers", formHandlers);
+        popupMenuProperty(m_form);
         if (const QString focus = focusName(window); !focus.isEmpty()) {
             m_xml.writeStartElement("property");
             m_xml.writeAttribute("name", "tarnwickFocus");
@@ -451,7 +484,9 @@ private:
 
     /// A control and those inside it; `origin` is where its parent's widget lies in the
     /// client area as the form shows it when loaded, `parentFont` the font it hands on.
-    void control(const TControl& c, QPoint origin, const QFont& parentFont, const QWidget* parentWidget)
+    /// `slot` is its place in its parent's boxes, if it has one.
+    void control(const TControl& c, QPoint origin, const QFont& parentFont, const QWidget* parentWidget,
+                 std::optional<BoxSlot> slot = std::nullopt)
     {
         QWidget* widget = widgets::widgetOf(c);
         const QString cls = classOf(c, widget);
@@ -460,6 +495,7 @@ private:
         m_xml.writeAttribute("class", cls);
         m_xml.writeAttribute("name", m_nameOf.at(&c));
         rectProperty("geometry", bounds.translated(-origin));
+        if (slot) boxSizing(*slot, bounds.size());
         const QFont font = widget ? formFont(widget->font()) : parentFont;
         look(c, widget, font, parentFont, parentWidget);
         ownValues(c, widget, cls);
@@ -467,10 +503,171 @@ private:
         if (cls == QStringLiteral("QTabWidget")) {
             tabWidget(c, widget, bounds.topLeft(), font);
         } else if (const auto* win = dynamicAs<TWinControl>(&c)) {
-            for (int i = 0; i < win->ControlCount(); ++i)
-                control(*win->Controls(i), bounds.topLeft(), font, widget ? widget : parentWidget);
+            if (const auto insets = contentsInsets(c, widget, cls, font, bounds.size()))
+                children(*win, bounds, *insets, m_nameOf.at(&c), font, widget ? widget : parentWidget,
+                         cls == QStringLiteral("QFrame"));
+            else
+                for (int i = 0; i < win->ControlCount(); ++i)
+                    control(*win->Controls(i), bounds.topLeft(), font, widget ? widget : parentWidget);
         }
         m_xml.writeEndElement();
+    }
+
+    // --- Boxes ---------------------------------------------------------------------------
+
+    /// The controls of a container that lies at `area` in the client area, its contents
+    /// `insets` inside it (`frame`: the insets are a frame's, which its controls may
+    /// cover): in boxes where they put each control where alignment does, else each at
+    /// its place.
+    void children(const TWinControl& win, const QRect& area, const QMargins& insets, const QString& name,
+                  const QFont& font, const QWidget* widget, bool frame = false)
+    {
+        constexpr std::uint32_t leftTop = (1u << akLeft) | (1u << akTop);
+        std::vector<const TControl*> controls;
+        std::vector<BoxChild> kids;
+        for (int i = 0; i < win.ControlCount(); ++i) {
+            const TControl& c = *win.Controls(i);
+            const QWidget* shown = widgets::widgetOf(c);
+            const TSizeConstraints& limits = *c.Constraints();
+            const bool constrained = limits.MinWidth() > 0 || limits.MinHeight() > 0 || limits.MaxWidth() > 0 || limits.MaxHeight() > 0;
+            controls.push_back(&c);
+            kids.push_back({c.Align(), c.Visible() && !(shown && shown->isHidden()),
+                            c.AlignWithMargins() || constrained || (c.Align() == alNone && c.Anchors() != leftTop),
+                            (m_bounds.count(&c) ? m_bounds.at(&c) : QRect()).translated(-area.topLeft())});
+        }
+        auto plan = planBoxes(kids, area.size(), insets);
+        if (!plan && frame && !insets.isNull()) {
+            // The preview draws a frame's controls over its bevel: where they cover all of
+            // it, the boxes take the whole widget, and the frame is drawn just outside it.
+            plan = planBoxes(kids, area.size(), QMargins());
+            if (plan && plan->client && plan->margins.isNull())
+                rectProperty("frameRect", QRect(QPoint(), area.size()).marginsAdded(insets));
+            else
+                plan.reset();
+        }
+        if (!plan) {
+            for (const TControl* c : controls) control(*c, area.topLeft(), font, widget);
+            return;
+        }
+        for (const std::size_t i : plan->apart) control(*controls[i], area.topLeft(), font, widget);
+
+        // The boxes as the form lists them.
+        struct Writer : BoxVisitor {
+            UiWriter& w;
+            const BoxPlan& plan;
+            const std::vector<const TControl*>& controls;
+            QPoint origin;
+            const QFont& font;
+            const QWidget* widget;
+            const QString& name;
+            int depth = 0;
+
+            Writer(UiWriter& to, const BoxPlan& boxes, const std::vector<const TControl*>& held, QPoint at,
+                   const QFont& shownFont, const QWidget* holder, const QString& stem)
+                : w(to), plan(boxes), controls(held), origin(at), font(shownFont), widget(holder), name(stem)
+            {
+            }
+
+            void beginBox(Qt::Orientation orientation, const QMargins& margins) override
+            {
+                if (depth++ > 0) w.m_xml.writeStartElement("item");
+                w.m_xml.writeStartElement("layout");
+                w.m_xml.writeAttribute("class", orientation == Qt::Vertical ? "QVBoxLayout" : "QHBoxLayout");
+                w.m_xml.writeAttribute("name", w.m_names.unique(name + (depth == 1 ? "Boxes" : "Row"), {}));
+                w.numberProperty("spacing", 0);
+                w.numberProperty("leftMargin", margins.left());
+                w.numberProperty("topMargin", margins.top());
+                w.numberProperty("rightMargin", margins.right());
+                w.numberProperty("bottomMargin", margins.bottom());
+            }
+            void endBox() override
+            {
+                w.m_xml.writeEndElement();
+                if (--depth > 0) w.m_xml.writeEndElement();
+            }
+            void control(std::size_t index, BoxSlot slot) override
+            {
+                w.m_xml.writeStartElement("item");
+                w.control(*controls[index], origin, font, widget, slot);
+                w.m_xml.writeEndElement();
+            }
+            void centre() override
+            {
+                w.m_xml.writeStartElement("item");
+                w.m_xml.writeStartElement("widget");
+                w.m_xml.writeAttribute("class", "QWidget");
+                w.m_xml.writeAttribute("name", w.m_names.unique(name + "Client", {}));
+                w.rectProperty("geometry", plan.centre);
+                w.boxSizing(BoxSlot::Client, plan.centre.size());
+                for (const std::size_t i : plan.inner) w.control(*controls[i], origin + plan.centre.topLeft(), font, widget);
+                w.m_xml.writeEndElement();
+                w.m_xml.writeEndElement();
+            }
+            void spacer(Qt::Orientation orientation) override
+            {
+                w.m_xml.writeStartElement("item");
+                w.m_xml.writeStartElement("spacer");
+                w.m_xml.writeAttribute("name", w.m_names.unique(name + "Spacer", {}));
+                w.enumProperty("orientation", orientation == Qt::Vertical ? "Qt::Vertical" : "Qt::Horizontal");
+                w.enumProperty("sizeType", "QSizePolicy::Expanding");
+                w.startProperty("sizeHint", true);
+                w.m_xml.writeStartElement("size");
+                w.m_xml.writeTextElement("width", "0");
+                w.m_xml.writeTextElement("height", "0");
+                w.m_xml.writeEndElement();
+                w.m_xml.writeEndElement();
+                w.m_xml.writeEndElement();
+                w.m_xml.writeEndElement();
+            }
+        } writer(*this, *plan, controls, area.topLeft(), font, widget, name);
+        visitBoxes(*plan, writer);
+    }
+
+    /// How a control in a box sizes: the side that alignment keeps fixed, the other taken
+    /// from the box, and no room asked for its contents.
+    void boxSizing(BoxSlot slot, QSize size)
+    {
+        const BoxSizing s = sizingOf(slot);
+        const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
+        startProperty("sizePolicy");
+        m_xml.writeStartElement("sizepolicy");
+        m_xml.writeAttribute("hsizetype", QString::fromLatin1(policies.valueToKey(s.horizontal)));
+        m_xml.writeAttribute("vsizetype", QString::fromLatin1(policies.valueToKey(s.vertical)));
+        m_xml.writeTextElement("horstretch", "0");
+        m_xml.writeTextElement("verstretch", "0");
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+        if (!s.fixedWidth && !s.fixedHeight) return;
+        sizeProperty("minimumSize", QSize(s.fixedWidth ? size.width() : 0, s.fixedHeight ? size.height() : 0));
+        sizeProperty("maximumSize", QSize(s.fixedWidth ? size.width() : QWIDGETSIZE_MAX, s.fixedHeight ? size.height() : QWIDGETSIZE_MAX));
+    }
+
+    /// How far inside a container's widget of that class its contents lie, where the
+    /// class can hold boxes: the frame of a frame, the title and frame of a group box.
+    std::optional<QMargins> contentsInsets(const TControl& c, const QWidget* widget, const QString& cls, const QFont& font,
+                                           QSize size) const
+    {
+        if (cls == QStringLiteral("QWidget")) return QMargins();
+        if (cls == QStringLiteral("QFrame")) {
+            QFrame frame;
+            const auto [shape, shadow] = frameLook(c);
+            const QMetaEnum shapes = QMetaEnum::fromType<QFrame::Shape>(), shadows = QMetaEnum::fromType<QFrame::Shadow>();
+            if (!shape.isEmpty()) {
+                frame.setFrameShape(static_cast<QFrame::Shape>(shapes.keyToValue(shape.toLatin1().constData())));
+                frame.setFrameShadow(static_cast<QFrame::Shadow>(shadows.keyToValue(shadow.toLatin1().constData())));
+            }
+            frame.resize(size);
+            return frame.contentsMargins();
+        }
+        if (cls == QStringLiteral("QGroupBox")) {
+            const auto* shown = qobject_cast<const QGroupBox*>(widget);
+            QGroupBox box(shown ? shown->title() : toQString(c.Caption()));
+            box.setFont(font);
+            box.resize(size);
+            box.ensurePolished();
+            return box.contentsMargins();
+        }
+        return std::nullopt;
     }
 
     /// The radio buttons of a radio group's items, as its box shows them.
@@ -518,9 +715,23 @@ private:
         if (widget && carriedProperties().count(cls)) {
             auto& plain = m_defaults[cls];
             if (!plain) plain = defaultWidget(cls);
+            const bool marked = cls == QStringLiteral("QLabel") && marksKeys(c, *widget);
+            const bool grayed = qobject_cast<QCheckBox*>(widget) && static_cast<QCheckBox*>(widget)->checkState() == Qt::PartiallyChecked;
             for (const char* name : carriedProperties().at(cls)) {
                 if (cls == QStringLiteral("QLabel") && dynamicAs<TImage>(&c)) break;
-                if (std::string_view(name) == "iconSize" && static_cast<QAbstractButton*>(widget)->icon().isNull()) continue;
+                const std::string_view key(name);
+                if (marked && (key == "text" || key == "textFormat")) {
+                    // Qt underlines a label's marked letter only for a buddy: the caption as
+                    // rich text shows it underlined all the same.
+                    if (key == "text") stringProperty("text", markedCaption(static_cast<QLabel*>(widget)->text()));
+                    else enumProperty("textFormat", QStringLiteral("Qt::RichText"));
+                    continue;
+                }
+                if (grayed && key == "checked") {
+                    enumProperty("checkState", QStringLiteral("Qt::PartiallyChecked"));
+                    continue;
+                }
+                if (key == "iconSize" && static_cast<QAbstractButton*>(widget)->icon().isNull()) continue;
                 const QVariant value = widget->property(name);
                 if (plain && value == plain->property(name)) continue;
                 const QMetaObject* meta = widget->metaObject();
@@ -551,6 +762,15 @@ private:
             stringProperty("tarnwickClass", toQString(c.ClassName()), true);
         if (const QStringList handlers = m_handlers.take(toQString(c.Name())); !handlers.isEmpty())
             stringListProperty("tarnwickHandlers", handlers);
+        popupMenuProperty(c);
+    }
+
+    /// The popup menu that a control opens, by name, in `tarnwickPopupMenu`.
+    void popupMenuProperty(const TControl& c)
+    {
+        if (!c.ClassType().findRow(props::PopupMenu)) return;
+        if (const TPopupMenu* popup = c.value(props::PopupMenu))
+            stringProperty("tarnwickPopupMenu", toQString(popup->Name()), true);
     }
 
     void imageValues(const TImage& image)
@@ -567,8 +787,17 @@ private:
         else setProperty("alignment", "Qt::AlignLeft|Qt::AlignTop");
     }
 
-    /// The frame of a panel, bevel or scroll box: raised or sunken as the preview draws it.
     void frameValues(const TControl& c)
+    {
+        const auto [shape, shadow] = frameLook(c);
+        if (shape.isEmpty()) return;
+        enumProperty("frameShape", "QFrame::" + shape);
+        enumProperty("frameShadow", "QFrame::" + shadow);
+    }
+
+    /// The frame of a panel, bevel or scroll box: raised or sunken as the preview draws
+    /// it; its shape and shadow, none when it has none.
+    static std::pair<QString, QString> frameLook(const TControl& c)
     {
         QString shape, shadow;
         if (dynamicAs<lenient::TPanel>(&c)) {
@@ -584,9 +813,7 @@ private:
         } else if (dynamicAs<lenient::TScrollBox>(&c) && c.value(props::BorderStyle) == bsSingle) {
             shape = QStringLiteral("StyledPanel"), shadow = QStringLiteral("Sunken");
         }
-        if (shape.isEmpty()) return;
-        enumProperty("frameShape", "QFrame::" + shape);
-        enumProperty("frameShadow", "QFrame::" + shadow);
+        return {shape, shadow};
     }
 
     void tableValues(const TControl& c)
@@ -622,6 +849,11 @@ private:
                 stringProperty("text", combo->itemText(i));
                 m_xml.writeEndElement();
             }
+            // An edit text other than the item that the form's combo box shows once its items
+            // are added (the current one, else the first): one that is none of the items, or
+            // an item's that is not chosen.
+            if (combo->isEditable() && combo->currentText() != combo->itemText(std::max(combo->currentIndex(), 0)))
+                stringProperty("currentText", combo->currentText());
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             for (int i = 0; i < list->count(); ++i) {
                 const QListWidgetItem* item = list->item(i);
@@ -757,7 +989,7 @@ private:
         }
         const QString name = m_names.unique(toQString(item.Name()), QStringLiteral("MenuItem"));
         if (item.Count() == 0) {
-            m_actions.push_back({name, &item});
+            m_actions.push_back({name, &item, {}, false});
             return name;
         }
         m_xml.writeStartElement("widget");
@@ -781,12 +1013,36 @@ private:
         m_xml.writeEndElement();
     }
 
+    /// The items of the popup menus, which a form cannot hold as menus: each an action
+    /// that names in `tarnwickMenu` the menu it is in (the popup menu, or the item that
+    /// holds it), a separator one with `separator` set.
+    void popupMenus()
+    {
+        const std::function<void(TMenuItem&, const QString&)> entries = [&](TMenuItem& holder, const QString& menu) {
+            for (TMenuItem* item : menuItems(holder)) {
+                const QAction* action = widgets::actionOf(*item);
+                const bool separator = action ? action->isSeparator() : toQString(item->Caption()) == QStringLiteral("-");
+                const QString name = m_names.unique(toQString(item->Name()), separator ? QStringLiteral("Separator") : QStringLiteral("MenuItem"));
+                m_actions.push_back({name, item, menu, separator});
+                entries(*item, name);
+            }
+        };
+        for (int i = 0; i < m_form.ComponentCount(); ++i) {
+            auto* popup = dynamicAs<TPopupMenu>(m_form.Components(i));
+            if (!popup || !popup->Items()) continue;
+            widgets::menuOf(*popup); // its actions
+            entries(*popup->Items(), toQString(popup->Name()));
+        }
+    }
+
     void actions()
     {
-        for (const auto& [name, item] : m_actions) {
+        for (const auto& [name, item, menu, separator] : m_actions) {
             const QAction* action = widgets::actionOf(*item);
             m_xml.writeStartElement("action");
             m_xml.writeAttribute("name", name);
+            if (!menu.isEmpty()) stringProperty("tarnwickMenu", menu, true);
+            if (separator) boolProperty("separator", true);
             if (action && action->isCheckable()) boolProperty("checkable", true);
             if (action && action->isChecked()) boolProperty("checked", true);
             if (action && !action->isEnabled()) boolProperty("enabled", false);
@@ -1031,7 +1287,14 @@ private:
     std::map<const TControl*, QString> m_nameOf;
     std::map<const QWidget*, QString> m_widgetName;
     std::map<QString, std::unique_ptr<QWidget>> m_defaults; ///< a widget of Qt's defaults for each class
-    std::vector<std::pair<QString, TMenuItem*>> m_actions;
+    /// An action of a menu item: of the main menu's, or of a popup menu's, which names its menu.
+    struct ActionEntry {
+        QString name;
+        TMenuItem* item;
+        QString menu;
+        bool separator;
+    };
+    std::vector<ActionEntry> m_actions;
     QStringList m_looseHandlers;
 };
 

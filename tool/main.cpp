@@ -139,7 +139,8 @@ constexpr std::array commands = {
                   "tarnwick-tool layout form.bin                # the window and each control, a line each\n"
                   "tarnwick-tool layout --format=json form.bin  # the same as JSON objects"},
     tool::Command{"export", "SKIN -o FORM.ui [--lenient] [--codepage N|auto]",
-                  "write a skin as a Qt Designer form, each control as the Qt widget that shows it",
+                  "write a skin as a Qt Designer form, each control as the Qt widget that shows it, aligned ones in "
+                  "Qt box layouts where those place them alike",
                   tool::runExport, ExportOptions,
                   "tarnwick-tool export --lenient form.bin -o form.ui # form.bin for Designer, uic and QUiLoader"},
     tool::Command{"preview", "SKIN [--lenient] [--codepage N|auto]",

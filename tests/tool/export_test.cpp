@@ -20,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,8 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using ExportCommandTest = testsupport::ToolRunTest;
 
 std::vector<QJsonObject> jsonLines(const std::string& text)
 {
@@ -69,6 +68,30 @@ std::string q(const fs::path& path) { return "'" + path.string() + "'"; }
 const std::string Tool = TARNWICK_TOOL_PATH;
 const std::string UiLoad = TARNWICK_UI_LOAD_PATH;
 const std::string Uic = TARNWICK_UIC_PATH;
+
+class ExportCommandTest : public testsupport::ToolRunTest {
+protected:
+    /// Exports NAME.bin leniently to NAME.ui, which uic compiles to NAME.h without a word
+    /// and ui_load loads (with `loadOptions` in front); the loaded form, none on a failure.
+    std::optional<LoadedForm> exportCompileAndLoad(const std::string& name, const std::string& loadOptions = {})
+    {
+        const std::string bin = quoted((name + ".bin").c_str()), ui = quoted((name + ".ui").c_str());
+        if (run("export --lenient " + bin + " -o " + ui) != 0) {
+            ADD_FAILURE() << standardError();
+            return std::nullopt;
+        }
+        EXPECT_EQ(shell(Uic + " " + ui + " -o " + quoted((name + ".h").c_str()) + " 2>" + quoted("uic.txt")), 0);
+        EXPECT_EQ(testsupport::readFile(file("uic.txt")), "");
+        if (shell(UiLoad + " " + loadOptions + " " + ui + " >" + quoted("loaded.txt")) != 0) {
+            ADD_FAILURE() << "ui_load fails on " << ui;
+            return std::nullopt;
+        }
+        auto forms = loadedForms(testsupport::readFile(file("loaded.txt")));
+        EXPECT_EQ(forms.size(), 1u);
+        if (forms.size() != 1) return std::nullopt;
+        return std::move(forms.begin()->second);
+    }
+};
 
 /// The controls of layout's lines (menu items left out) whose place the loaded form does
 /// not show, as "PATH: layout X Y W H, loaded ..."; `count` gets how many were compared.
@@ -198,13 +221,9 @@ TEST_F(ExportCommandTest, WritesTheWidgetsValuesMenusHandlersAndPicturesOfASkin)
   end
 end
 )"));
-    ASSERT_EQ(run("export --lenient " + quoted("form.bin") + " -o " + quoted("form.ui")), 0) << standardError();
-    ASSERT_EQ(shell(Uic + " " + quoted("form.ui") + " -o " + quoted("form.h") + " 2>" + quoted("uic.txt")), 0);
-    EXPECT_EQ(testsupport::readFile(file("uic.txt")), "");
-    ASSERT_EQ(shell(UiLoad + " " + quoted("form.ui") + " >" + quoted("loaded.txt")), 0);
-    const auto forms = loadedForms(testsupport::readFile(file("loaded.txt")));
-    ASSERT_EQ(forms.size(), 1u);
-    const LoadedForm& f = forms.begin()->second;
+    const auto loaded = exportCompileAndLoad("form");
+    ASSERT_TRUE(loaded);
+    const LoadedForm& f = *loaded;
 
     // A main window, as the form has a main menu; the title without the control character.
     EXPECT_EQ(f.form.value("class"), "QMainWindow");
@@ -307,6 +326,288 @@ TEST_F(ExportCommandTest, WritesPicturesBesideTheFormAndRefusesWhatItCannotDo)
     EXPECT_GT(shown, 0);
 }
 
+TEST_F(ExportCommandTest, KeepsMarkedLettersGrayedChecksComboTextsAndPopupMenus)
+{
+    write(file("kept.bin"), testsupport::skinFromText(R"(object Form1: TForm
+  ClientWidth = 300
+  ClientHeight = 200
+  PopupMenu = PopupMenu1
+  object Marked: TLabel
+    Left = 8
+    Top = 8
+    Caption = '&Save && <quit>'
+  end
+  object Unmarked: TLabel
+    Left = 8
+    Top = 30
+    Caption = 'R&&D'
+    ShowAccelChar = False
+  end
+  object Grayed: TCheckBox
+    Left = 8
+    Top = 50
+    Width = 100
+    Height = 17
+    AllowGrayed = True
+    State = cbGrayed
+    Caption = 'Some'
+  end
+  object Checked: TCheckBox
+    Left = 8
+    Top = 70
+    Width = 100
+    Height = 17
+    Checked = True
+    Caption = 'All'
+  end
+  object Typed: TComboBox
+    Left = 120
+    Top = 8
+    Width = 100
+    Height = 21
+    Text = 'Other'
+    Items.Strings = (
+      'One'
+      'Two')
+  end
+  object Chosen: TComboBox
+    Left = 120
+    Top = 40
+    Width = 100
+    Height = 21
+    Text = 'Two'
+    Items.Strings = (
+      'One'
+      'Two')
+  end
+  object Edit1: TEdit
+    Left = 120
+    Top = 80
+    Width = 100
+    Height = 21
+    PopupMenu = PopupMenu1
+  end
+  object PopupMenu1: TPopupMenu
+    object Cut1: TMenuItem
+      Caption = 'Cu&t'
+      ShortCut = 16472
+      OnClick = Cut1Click
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object More1: TMenuItem
+      Caption = 'More'
+      object Deep1: TMenuItem
+        Caption = 'Deep'
+        Checked = True
+      end
+    end
+  end
+end
+)"));
+    const auto loaded = exportCompileAndLoad("kept");
+    ASSERT_TRUE(loaded);
+    const LoadedForm& f = *loaded;
+    const auto value = [&f](const char* name, const char* key) {
+        const auto it = f.objects.find(QString::fromLatin1(name));
+        return it == f.objects.end() ? QJsonValue() : it->second.value(QString::fromLatin1(key));
+    };
+    struct Expected {
+        const char* name;
+        const char* key;
+        QJsonValue value;
+    };
+    for (const Expected& e : {
+             // A marked letter without a focus control underlined, "&&" one '&', as rich text.
+             Expected{"Marked", "text", "<u>S</u>ave &amp; &lt;quit&gt;"},
+             Expected{"Unmarked", "text", "R&&D"},
+             // Not checked: grayed (which only uic's code shows: QUiLoader of this Qt cannot
+             // set the state).
+             Expected{"Grayed", "checked", false},
+             Expected{"Checked", "checkState", Qt::Checked},
+             // The popup menu's items are actions that name their menu; the controls that
+             // open it name it.
+             Expected{"Cut1", "tarnwickMenu", "PopupMenu1"},
+             Expected{"Cut1", "shortcut", "Ctrl+X"},
+             Expected{"Cut1", "text", "Cu&t"},
+             Expected{"Cut1", "tarnwickHandlers", QJsonArray{"OnClick=Cut1Click"}},
+             Expected{"N1", "tarnwickMenu", "PopupMenu1"},
+             Expected{"More1", "tarnwickMenu", "PopupMenu1"},
+             Expected{"Deep1", "tarnwickMenu", "More1"},
+             Expected{"Deep1", "checked", true},
+             Expected{"Edit1", "tarnwickPopupMenu", "PopupMenu1"},
+         })
+        EXPECT_EQ(value(e.name, e.key), e.value) << e.name << " " << e.key;
+    EXPECT_EQ(f.form.value("class"), "QWidget");
+    const std::string ui = testsupport::readFile(file("kept.ui"));
+    for (const char* fragment : {"<enum>Qt::RichText</enum>", "<string>PopupMenu1</string>"})
+        EXPECT_NE(ui.find(fragment), std::string::npos) << fragment;
+    // In uic's code: the form opens the popup menu too; the separator is one; the grayed
+    // box is partly checked; each combo box shows its text once its items are added, also
+    // one that is an item but not the chosen one.
+    const std::string header = testsupport::readFile(file("kept.h"));
+    for (const char* call : {"Form1->setProperty(\"tarnwickPopupMenu\"", "N1->setSeparator(true)",
+                             "Grayed->setTristate(true)", "Grayed->setCheckState(Qt::PartiallyChecked)",
+                             "Typed->setCurrentText(QCoreApplication::translate(\"Form1\", \"Other\"",
+                             "Chosen->setCurrentText(QCoreApplication::translate(\"Form1\", \"Two\""})
+        EXPECT_NE(header.find(call), std::string::npos) << call;
+    EXPECT_LT(header.find("Typed->setItemText(1"), header.find("Typed->setCurrentText("));
+    EXPECT_EQ(header.find("Checked->setCheckState"), std::string::npos);
+}
+
+/// A window of aligned controls: a tool panel above (its button placed freely), a status
+/// bar below, a tree on the left, a list on the right and a panel in the rest, whose memo
+/// is aligned to its bottom, and a framed panel filled by one aligned to its client. Beside
+/// them, panels whose controls no box places as alignment and anchors do: two aligned to
+/// the client, and a button anchored to the right.
+std::string alignedSkin(int clientWidth, int clientHeight)
+{
+    return "object Form1: TForm\n  ClientWidth = " + std::to_string(clientWidth) + "\n  ClientHeight = " +
+           std::to_string(clientHeight) + R"(
+  object ToolPanel: TPanel
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 30
+    Align = alTop
+    object ToolButton: TButton
+      Left = 4
+      Top = 3
+      Width = 60
+      Height = 24
+      Caption = 'Go'
+    end
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 180
+    Width = 300
+    Height = 20
+    Align = alBottom
+  end
+  object TreeView1: TTreeView
+    Left = 0
+    Top = 30
+    Width = 80
+    Height = 150
+    Align = alLeft
+  end
+  object ListBox1: TListBox
+    Left = 240
+    Top = 30
+    Width = 60
+    Height = 150
+    Align = alRight
+  end
+  object ClientPanel: TPanel
+    Left = 80
+    Top = 30
+    Width = 160
+    Height = 150
+    Align = alClient
+    BevelOuter = bvNone
+    object Memo1: TMemo
+      Left = 0
+      Top = 110
+      Width = 160
+      Height = 40
+      Align = alBottom
+    end
+    object TwinPanel: TPanel
+      Left = 8
+      Top = 8
+      Width = 70
+      Height = 60
+      object Twin1: TPanel
+        Left = 1
+        Top = 1
+        Width = 68
+        Height = 58
+        Align = alClient
+      end
+      object Twin2: TPanel
+        Left = 1
+        Top = 1
+        Width = 68
+        Height = 58
+        Align = alClient
+      end
+    end
+    object FramedPanel: TPanel
+      Left = 8
+      Top = 72
+      Width = 70
+      Height = 30
+      object FramedFill: TPanel
+        Left = 1
+        Top = 1
+        Width = 68
+        Height = 28
+        Align = alClient
+      end
+    end
+    object AnchorPanel: TPanel
+      Left = 84
+      Top = 8
+      Width = 70
+      Height = 60
+      object AnchorTop: TPanel
+        Left = 1
+        Top = 1
+        Width = 68
+        Height = 20
+        Align = alTop
+      end
+      object AnchorButton: TButton
+        Left = 20
+        Top = 30
+        Width = 40
+        Height = 20
+        Anchors = [akTop, akRight]
+      end
+    end
+  end
+end
+)";
+}
+
+TEST_F(ExportCommandTest, AlignedControlsAreInBoxesThatMoveThemAsAlignmentDoesWhenTheWindowIsResized)
+{
+    write(file("aligned.bin"), testsupport::skinFromText(alignedSkin(300, 200)));
+    ASSERT_TRUE(exportCompileAndLoad("aligned"));
+    const std::string ui = testsupport::readFile(file("aligned.ui"));
+    // The form, the client panel and the framed one hold boxes; the panel of two
+    // client-aligned controls, the one with the right-anchored button and the tool panel
+    // of a free button do not.
+    for (const auto& [name, boxed] : {std::pair{"Form1Boxes", true}, std::pair{"ClientPanelBoxes", true},
+                                      std::pair{"TwinPanelBoxes", false}, std::pair{"AnchorPanelBoxes", false},
+                                      std::pair{"ToolPanelBoxes", false}, std::pair{"FramedPanelBoxes", true}})
+        EXPECT_EQ(ui.find("name=\"" + std::string(name) + "\"") != std::string::npos, boxed) << name;
+    // The framed panel's fill covers its frame, as the preview draws it: the frame lies
+    // outside the panel.
+    EXPECT_NE(ui.find("<property name=\"frameRect\">"), std::string::npos);
+
+    // At the designed size and larger and smaller, the loaded window puts each control
+    // where layout puts it in a window of that client size.
+    for (const auto& [width, height] : {std::pair{300, 200}, std::pair{420, 330}, std::pair{250, 160}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        write(file("resized.bin"), testsupport::skinFromText(alignedSkin(width, height)));
+        ASSERT_EQ(run("layout --lenient --format=json " + quoted("resized.bin") + " >" + quoted("layout.json")), 0)
+            << standardError();
+        const auto resized = exportCompileAndLoad("aligned", "--client " + std::to_string(width) + "x" + std::to_string(height));
+        ASSERT_TRUE(resized);
+        const LoadedForm& loaded = *resized;
+        const auto layout = jsonLines(testsupport::readFile(file("layout.json")));
+        EXPECT_EQ(loaded.form.value("clientWidth"), width);
+        EXPECT_EQ(loaded.form.value("clientHeight"), height);
+        int count = 0;
+        const std::vector<std::string> misses = misplaced(layout, loaded, count);
+        EXPECT_EQ(count, 15);
+        EXPECT_TRUE(misses.empty()) << misses.front();
+    }
+}
+
 TEST_F(ExportCommandTest, TheSampleSkinsLoadedFromTheirFormsShowWhatLayoutShows)
 {
     const fs::path samples = fs::path(TARNWICK_TEST_DATA_DIR) / ".." / ".." / "resources" / "skins";
@@ -384,7 +685,7 @@ TEST_F(ExportCommandTest, OnRealSkinsUicTakesEveryFormAndTheLoadedWindowsPutTheC
     ASSERT_EQ(shell(UiLoad + forms + " >" + quoted("loaded.txt")), 0);
     const auto loaded = loadedForms(testsupport::readFile(file("loaded.txt")));
 
-    int controls = 0, windows = 0;
+    int controls = 0, windows = 0, boxed = 0, boxedForms = 0;
     std::vector<std::string> misses;
     std::map<std::string, int> missesByClass;
     for (const fs::path& skin : skins) {
@@ -394,6 +695,13 @@ TEST_F(ExportCommandTest, OnRealSkinsUicTakesEveryFormAndTheLoadedWindowsPutTheC
         const auto layout = jsonLines(testsupport::readFile(m_dir / (stem + ".json")));
         ASSERT_FALSE(layout.empty()) << stem;
         ++windows;
+        // Each container in boxes has one outer vertical box.
+        const std::string ui = testsupport::readFile(m_dir / (stem + ".ui"));
+        int boxes = 0;
+        for (std::size_t at = ui.find("class=\"QVBoxLayout\""); at != std::string::npos; at = ui.find("class=\"QVBoxLayout\"", at + 1))
+            ++boxes;
+        boxed += boxes;
+        boxedForms += boxes > 0;
         EXPECT_EQ(it->second.form.value("clientWidth"), layout[0].value("clientWidth")) << stem;
         EXPECT_EQ(it->second.form.value("clientHeight"), layout[0].value("clientHeight")) << stem;
         for (const std::string& miss : misplaced(layout, it->second, controls)) {
@@ -403,7 +711,8 @@ TEST_F(ExportCommandTest, OnRealSkinsUicTakesEveryFormAndTheLoadedWindowsPutTheC
     }
     const int placed = controls - static_cast<int>(misses.size());
     std::cout << windows << " forms; " << placed << " of " << controls << " controls where layout puts them ("
-              << (controls ? 100.0 * placed / controls : 0.0) << " %)\n";
+              << (controls ? 100.0 * placed / controls : 0.0) << " %); " << boxed << " containers in boxes, in "
+              << boxedForms << " forms\n";
     for (const auto& [cls, n] : missesByClass) std::cout << "  elsewhere: " << cls << " " << n << "\n";
     for (std::size_t i = 0; i < misses.size() && i < 20; ++i) std::cout << "  " << misses[i] << "\n";
     EXPECT_EQ(windows, static_cast<int>(skins.size()));

@@ -4,16 +4,18 @@
 // (the client area: the central widget of a main window, else the window; the focus as
 // the form's dynamic property tarnwickFocus names it), then for each named widget and
 // each action
-//   {"name", "class", "x", "y", "width", "height", "visible", "enabled", "text",
-//    "tarnwickClass", "tarnwickHandlers", "shortcut", "checked", "icon", "pixmap"}
+//   {"name", "class", "x", "y", "width", "height", "visible", "enabled", "text", "shortcut",
+//    "checked", "checkState", "icon", "pixmap", and each dynamic property "tarnwick..."}
 // with the place relative to the client area. With -o DIR a picture of each window goes to
-// DIR/NAME.png. Each page of a tab widget is shown once first, as choosing its tab shows
-// it (a hidden tab widget is shown for as long): a tab widget places a page only when it
-// shows. The tests of `tarnwick-tool export`
-// read these lines.
+// DIR/NAME.png. With --client WxH each window is resized first so that its client area
+// has that size, as a person resizing it would. Each page of a tab widget is shown once
+// first, as choosing its tab shows it (a hidden tab widget is shown for as long): a tab
+// widget places a page only when it shows. The tests of `tarnwick-tool export` read these
+// lines.
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ namespace {
 
 QString textOf(const QObject& object)
 {
-    for (const char* name : {"text", "title", "plainText", "windowTitle"}) {
+    for (const char* name : {"text", "title", "plainText", "currentText", "windowTitle"}) {
         const QVariant value = object.property(name);
         if (value.isValid() && value.canConvert<QString>()) return value.toString();
     }
@@ -50,10 +52,13 @@ QJsonObject describe(const QObject& object)
 {
     QJsonObject o{{"name", object.objectName()}, {"class", QString::fromLatin1(object.metaObject()->className())},
                   {"text", textOf(object)}};
-    const QVariant cls = object.property("tarnwickClass");
-    if (cls.isValid()) o.insert("tarnwickClass", cls.toString());
-    const QVariant handlers = object.property("tarnwickHandlers");
-    if (handlers.isValid()) o.insert("tarnwickHandlers", QJsonArray::fromStringList(handlers.toStringList()));
+    // The form's own dynamic properties: tarnwickClass, tarnwickHandlers, tarnwickMenu, ...
+    for (const QByteArray& name : object.dynamicPropertyNames()) {
+        if (!name.startsWith("tarnwick")) continue;
+        const QVariant value = object.property(name.constData());
+        if (value.typeId() == QMetaType::QStringList) o.insert(QString::fromLatin1(name), QJsonArray::fromStringList(value.toStringList()));
+        else o.insert(QString::fromLatin1(name), value.toString());
+    }
     return o;
 }
 
@@ -73,7 +78,7 @@ void showEachPage(QTabWidget& tabs)
     QApplication::processEvents();
 }
 
-bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
+bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures, QSize resized)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -97,6 +102,10 @@ bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
     }
     auto* main = qobject_cast<QMainWindow*>(window);
     QWidget* client = main && main->centralWidget() ? main->centralWidget() : window;
+    if (resized.isValid()) {
+        window->resize(window->size() + resized - client->size());
+        QApplication::processEvents();
+    }
     print({{"form", path}, {"class", QString::fromLatin1(window->metaObject()->className())},
            {"clientWidth", client->width()}, {"clientHeight", client->height()},
            {"focus", window->property("tarnwickFocus").toString()}, {"title", window->windowTitle()},
@@ -115,6 +124,7 @@ bool loadOne(QUiLoader& loader, const QString& path, const QString& pictures)
         const QVariant icon = w->property("icon");
         o.insert("icon", icon.isValid() && !icon.value<QIcon>().isNull());
         if (const QVariant checked = w->property("checked"); checked.isValid()) o.insert("checked", checked.toBool());
+        if (const auto* box = qobject_cast<QCheckBox*>(w)) o.insert("checkState", box->checkState());
         const QVariant pixmap = w->property("pixmap");
         if (pixmap.isValid()) o.insert("pixmap", !pixmap.value<QPixmap>().isNull());
         print(o);
@@ -143,8 +153,14 @@ int main(int argc, char** argv)
         pictures = files[o + 1];
         files.remove(o, 2);
     }
+    QSize resized;
+    if (const qsizetype o = files.indexOf(QStringLiteral("--client")); o >= 0 && o + 1 < files.size()) {
+        const QStringList sides = files[o + 1].split(u'x');
+        if (sides.size() == 2) resized = QSize(sides[0].toInt(), sides[1].toInt());
+        files.remove(o, 2);
+    }
     QUiLoader loader;
     bool ok = true;
-    for (const QString& path : files) ok = loadOne(loader, path, pictures) && ok;
+    for (const QString& path : files) ok = loadOne(loader, path, pictures, resized) && ok;
     return ok ? 0 : 1;
 }
