@@ -141,6 +141,7 @@ MainWindow::MainWindow()
     };
     makeMenus();
     resize(1100, 760);
+    resizeDocks({m_checkDock}, {110}, Qt::Vertical);
     setDocument(std::make_unique<Document>());
 }
 
