@@ -11,6 +11,7 @@
 #include "platform/text/strutils.h"
 #include "platform/text/ustring.h"
 #include "platform/writer/formwriter.h"
+#include "platform/writer/propertypath.h"
 #include "program/ombrelu.h"
 
 #include "formfile/objectcompiler.h"
@@ -97,6 +98,23 @@ public:
 private:
     StoredForm* m_stored;
     std::vector<Arrangement> m_before, m_after;
+};
+
+/// A handler named: undo gives the component the assignments it had before.
+class HandlerStep : public Step {
+public:
+    using Replaced = std::vector<StoredComponent::Replaced>;
+    HandlerStep(StoredForm& stored, TComponent& component, Replaced before, Replaced after)
+        : m_stored(stored), m_component(component), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_stored.add(&m_component).replaced = m_before; }
+    void redo() override { m_stored.add(&m_component).replaced = m_after; }
+
+private:
+    StoredForm& m_stored;
+    TComponent& m_component;
+    Replaced m_before, m_after;
 };
 
 /// Whether `inner` is `outer` or lies inside it: a control in its parents, another
@@ -302,6 +320,18 @@ void Document::alignSelection(Alignment how)
         placements.emplace_back(c, p);
     }
     setPlacements(placements);
+}
+
+void Document::assignHandler(TComponent& component, const std::string& event, const std::string& handler)
+{
+    // A new form keeps the names of its handlers beside it as a loaded one does.
+    if (!m_stored) m_stored = std::make_unique<StoredForm>();
+    const StoredComponent* kept = m_stored->find(&component);
+    HandlerStep::Replaced before = kept ? kept->replaced : HandlerStep::Replaced{};
+    const std::string target = (&component == m_form ? toUtf8(m_form->Name()) : toUtf8(component.Name())) + "." + event;
+    AssignProperty(*m_form, target, handler.empty() ? std::string("nil") : handler, m_stored.get());
+    HandlerStep::Replaced after = m_stored->find(&component)->replaced;
+    push(std::make_unique<HandlerStep>(*m_stored, component, std::move(before), std::move(after)));
 }
 
 bool Document::reparentSelection(TWinControl& parent, const std::vector<std::pair<TComponent*, Placement>>& placements)

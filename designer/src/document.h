@@ -182,6 +182,12 @@ public:
     /// of them (canHold) or holds them all already.
     bool reparentSelection(TWinControl& parent, const std::vector<std::pair<TComponent*, Placement>>& placements);
 
+    /// Names the handler of an event of the component (`event` its property: "OnClick"),
+    /// as the text notation writes a handler: an identifier, or empty (nil) for none.
+    /// One step, which the writer writes as the file's own record would stand. Fails
+    /// with the reader's message for what is no identifier, changing nothing.
+    void assignHandler(TComponent& component, const std::string& event, const std::string& handler);
+
     /// Sets a property of a component of the form, or of one of its sub-objects (a
     /// font's Height), by its row: one step, none when the value is the one it has.
     void setProperty(platform::TPersistent& object, const platform::TPropInfo& row, platform::PropValue value);

@@ -159,7 +159,10 @@ void Inspector::edited(QTreeWidgetItem* item, int column, const std::vector<Prop
     const std::string text = item->text(1).toStdString();
     if (text == line.text) return;
     try {
-        m_document->assignProperty(*line.object, *line.row, assignmentTarget(line, *m_document->current()), text);
+        if (line.row->kind() == tkMethod)
+            m_document->assignHandler(*m_document->current(), line.path, text);
+        else
+            m_document->assignProperty(*line.object, *line.row, assignmentTarget(line, *m_document->current()), text);
     } catch (const formfile::Exception& e) {
         if (onValueRefused) onValueRefused(std::string(e.className()) + ": " + e.message());
         refresh();
