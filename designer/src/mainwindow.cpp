@@ -67,6 +67,7 @@ constexpr Shortcut Shortcuts[] = {
     {"Ctrl+Shift+F", "Bring the selection to the front"},
     {"Ctrl+Shift+B", "Send the selection to the back"},
     {"F9", "Run: show the skin as the program will"},
+    {"F11", "To the inspector: type a property's name, Return edits its value"},
     {"Drag onto a container", "Move the selection into that container"},
     {"F1", "These shortcuts"},
 };
@@ -218,6 +219,7 @@ void MainWindow::makeMenus()
     });
 
     view->addSeparator();
+    view->addAction(tr("&Inspector"), QKeySequence(Qt::Key_F11), this, [this] { m_inspector->focusProperties(); });
     view->addAction(m_checkDock->toggleViewAction());
     view->addAction(tr("&Run"), QKeySequence(Qt::Key_F9), this, [this] { run(); });
 
