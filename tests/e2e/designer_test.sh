@@ -103,6 +103,18 @@ set_property() {
   sleep 0.3
 }
 
+# Opens $work/$1 in the designer (its window in win); the canvas has the keyboard focus:
+# Tab selects the first component, Ctrl+Right moves it, and the title shows a *.
+open_and_nudge() {
+  start "$work/$1"
+  win=$(window "^${1//./\\.} - Tarnwick Designer\$")
+  [ -n "$win" ] || fail "no designer window for $1"
+  xdotool windowfocus --sync "$win"
+  sleep 0.5
+  xdotool key Tab ctrl+Right
+  named "$win" "$1* - Tarnwick Designer" || fail "a move by keys left the title unmarked"
+}
+
 cat > "$work/skin.txt" <<'SKIN'
 object Form1: TForm
   Left = 0
@@ -132,14 +144,7 @@ printf 'no skin at all' > "$work/bad.bin"
 
 case "$case_name" in
 edit)
-  start "$work/skin.bin"
-  win=$(window '^skin\.bin - Tarnwick Designer$')
-  [ -n "$win" ] || fail "no designer window for the skin"
-  xdotool windowfocus --sync "$win"
-  sleep 0.5
-  # The canvas has the keyboard focus: Tab selects Button1, Ctrl+Right moves it.
-  xdotool key Tab ctrl+Right
-  named "$win" 'skin.bin* - Tarnwick Designer' || fail "a move by keys left the title unmarked"
+  open_and_nudge skin.bin
   xdotool key ctrl+z
   named "$win" 'skin.bin - Tarnwick Designer' || fail "undo left the title marked"
   read -r x y < <(client_origin "$win")
@@ -182,13 +187,7 @@ edit)
 realskin)
   cp "$(dirname "$0")/../../../shared/skins/real/6be72d47504c.bin" "$work/real.bin"
   cp "$work/real.bin" "$work/original.bin"
-  start "$work/real.bin"
-  win=$(window '^real\.bin - Tarnwick Designer$')
-  [ -n "$win" ] || fail "no designer window for the real skin"
-  xdotool windowfocus --sync "$win"
-  sleep 0.5
-  xdotool key Tab ctrl+Right
-  named "$win" 'real.bin* - Tarnwick Designer' || fail "a move by keys left the title unmarked"
+  open_and_nudge real.bin
   read -r cx cy < <(client_origin "$win")
   eval "$(xdotool getwindowgeometry --shell "$win")"
   # Button1 (at 193, 64 now) grabbed in its middle and dragged 40 pixels right: 232 on the grid.
