@@ -4,14 +4,7 @@
 #include "commands.h"
 #include "io.h"
 
-#include "platform/core/classregistry.h"
-#include "platform/core/component.h"
-#include "platform/forms/application.h"
-#include "platform/forms/forms.h"
-#include "platform/text/ustring.h"
-#include "program/ombrelu.h"
-
-#include "formfile/exception.h"
+#include "program/checking.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,71 +18,36 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace platform;
 
 /// What became of one file.
 struct Outcome {
     std::string path;
-    bool ok = true;
-    std::string className; ///< of the exception; empty for a file that is not there
-    std::string message;
-    std::optional<formfile::ErrorPlace> place;
+    std::optional<program::Refusal> refusal;
 };
 
 Outcome check(const std::string& path)
 {
-    Outcome outcome;
-    outcome.path = path;
     if (const std::string why = tool::whyUnreadable(path); !why.empty()) {
         // The program goes on silently with a blank form; a checker must not.
-        outcome.ok = false;
-        outcome.message = why;
-        return outcome;
+        return {path, program::Refusal{{}, why, {}}};
     }
-    // Each file as in a program that has just started: what an earlier file registered
-    // must not help this one.
-    resetClassRegistry();
-    TForm* form = Application()->CreateForm<TForm>();
-    try {
-        OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path));
-    } catch (const formfile::Exception& e) {
-        outcome.ok = false;
-        outcome.className = e.className();
-        outcome.message = e.message();
-        if (e.place()) outcome.place = *e.place();
-    }
-    TComponent::Free(form);
-    return outcome;
+    return {path, program::refusalOf(path)};
 }
 
 void printText(const Outcome& o)
 {
-    std::cout << o.path << ": ";
-    if (o.ok) {
-        std::cout << "ok\n";
-        return;
-    }
-    if (!o.className.empty()) std::cout << o.className << ": ";
-    std::cout << o.message;
-    if (o.place) {
-        std::cout << " [";
-        if (!o.place->objectPath.empty()) std::cout << "object " << o.place->objectText() << ", ";
-        if (!o.place->propertyPath.empty()) std::cout << "property " << o.place->propertyPath << ", ";
-        std::cout << "offset " << o.place->offset << "]";
-    }
-    std::cout << "\n";
+    std::cout << o.path << ": " << (o.refusal ? o.refusal->text() : std::string("ok")) << "\n";
 }
-
 
 void printJson(const Outcome& o)
 {
-    std::cout << "{\"path\":" << tool::jsonString(o.path) << ",\"ok\":" << (o.ok ? "true" : "false");
-    if (!o.ok) {
-        std::cout << ",\"class\":" << (o.className.empty() ? "null" : tool::jsonString(o.className))
-                  << ",\"message\":" << tool::jsonString(o.message);
-        if (o.place) {
-            std::cout << ",\"object\":" << tool::jsonString(o.place->objectText())
-                      << ",\"property\":" << tool::jsonString(o.place->propertyPath) << ",\"offset\":" << o.place->offset;
+    std::cout << "{\"path\":" << tool::jsonString(o.path) << ",\"ok\":" << (o.refusal ? "false" : "true");
+    if (const auto& r = o.refusal) {
+        std::cout << ",\"class\":" << (r->className.empty() ? "null" : tool::jsonString(r->className))
+                  << ",\"message\":" << tool::jsonString(r->message);
+        if (r->place) {
+            std::cout << ",\"object\":" << tool::jsonString(r->place->objectText())
+                      << ",\"property\":" << tool::jsonString(r->place->propertyPath) << ",\"offset\":" << r->place->offset;
         }
     }
     std::cout << "}\n";
@@ -126,7 +84,7 @@ int runCheck(const ParsedArgs& parsed)
     for (const std::string& word : words) {
         for (const std::string& path : filesOf(word)) {
             const Outcome outcome = check(path);
-            allOk = allOk && outcome.ok;
+            allOk = allOk && !outcome.refusal;
             if (json) printJson(outcome);
             else printText(outcome);
         }

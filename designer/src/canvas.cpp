@@ -2,6 +2,7 @@
 
 #include "widgets/widgets.h"
 
+#include "lenient/palette.h"
 #include "platform/text/ustring.h"
 
 #include <QApplication>
@@ -92,9 +93,80 @@ void Canvas::refresh()
     setMinimumSize(size);
     if (!parentWidget()) resize(size);
     updateGeometry();
+    showHidden();
     m_overlay->raise();
     m_overlay->update();
     update();
+}
+
+void Canvas::showHidden()
+{
+    if (!m_document) return;
+    for (TComponent* c : creationOrder(m_document->form())) {
+        const auto* control = dynamicAs<TControl>(c);
+        if (!control || control->Visible() || !control->Parent() || dynamicAs<TCustomForm>(control)) continue;
+        // A page shows when its tab is chosen, not by its Visible.
+        if (control->ClassType().inheritsFrom(lenient::TTabSheet::classInfo())) continue;
+        if (QWidget* widget = widgets::widgetOf(*control)) widget->setVisible(true);
+    }
+}
+
+TWinControl* Canvas::dropTarget(QPoint point) const
+{
+    if (!m_document) return nullptr;
+    const auto moving = [this](const TComponent* c) {
+        for (const TComponent* h = c; h; h = holderOf(*h))
+            if (m_document->isSelected(h) && h != &m_document->form()) return true;
+        return false;
+    };
+    TWinControl* container = &m_document->form();
+    for (;;) {
+        TWinControl* inner = nullptr;
+        for (int i = container->ControlCount() - 1; i >= 0; --i) {
+            TControl* c = container->Controls(i);
+            const QWidget* widget = widgets::widgetOf(*c);
+            if (moving(c) || !widget || !widget->isVisibleTo(m_window) || !rectOf(*c).contains(point)) continue;
+            auto* win = dynamicAs<TWinControl>(c);
+            if (win && acceptsControls(*win)) inner = win;
+            break;
+        }
+        if (!inner) return container;
+        container = inner;
+    }
+}
+
+void Canvas::dropped(QPoint at)
+{
+    auto* grabbed = dynamicAs<TControl>(m_grabbed);
+    TWinControl* target = dropTarget(at);
+    const bool sameParents = std::all_of(m_before.begin(), m_before.end(), [&](const auto& moved) {
+        const auto* control = dynamicAs<TControl>(moved.first);
+        return control && grabbed && control->Parent() == grabbed->Parent();
+    });
+    if (!grabbed || !target || target == grabbed->Parent() || !sameParents) {
+        m_document->placementsChanged(m_before);
+        return;
+    }
+    // Where each lies on the canvas now, in the client area of the new parent; the
+    // grabbed one on the grid there, the others at their distances to it.
+    const QPoint shift = clientOrigin(*grabbed->Parent()) - clientOrigin(*target);
+    const int grid = gridFor(QApplication::keyboardModifiers());
+    const Placement now = placementOf(*grabbed);
+    const int dx = snapped(now.left + shift.x(), grid) - now.left;
+    const int dy = snapped(now.top + shift.y(), grid) - now.top;
+    std::vector<std::pair<TComponent*, Placement>> placements;
+    for (const auto& [c, before] : m_before) {
+        Placement p = placementOf(*c);
+        p.left += dx;
+        p.top += dy;
+        placements.emplace_back(c, p);
+    }
+    // Back where the drag found them: the step starts from there.
+    for (const auto& [c, before] : m_before) place(*c, before);
+    if (!m_document->reparentSelection(*target, placements)) {
+        for (const auto& [c, p] : placements) place(*c, {p.left - dx, p.top - dy, p.width, p.height});
+        m_document->placementsChanged(m_before);
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent*) { m_overlay->setGeometry(rect()); }
@@ -356,7 +428,9 @@ void Canvas::released(QMouseEvent* event)
     if (!m_document || event->button() != Qt::LeftButton) return;
     const Gesture gesture = m_gesture;
     m_gesture = Gesture::None;
-    if (gesture == Gesture::Move || gesture == Gesture::Resize) {
+    if (gesture == Gesture::Move) {
+        dropped(event->position().toPoint());
+    } else if (gesture == Gesture::Resize) {
         m_document->placementsChanged(m_before);
     } else if (gesture == Gesture::Band) {
         std::vector<TComponent*> inside;

@@ -57,6 +57,11 @@ public:
     /// that shows nothing by its icon, else the form; null outside the form.
     TComponent* componentAt(QPoint point) const;
 
+    /// The container that a drag of the selection dropped at `point` puts it into: the
+    /// innermost container there that takes controls, the selection and what lies inside
+    /// it left out; the form outside every other.
+    TWinControl* dropTarget(QPoint point) const;
+
     /// The handles of a selected component: left-top first, clockwise.
     enum Handle { NoHandle = -1, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
 
@@ -80,6 +85,11 @@ private:
     /// The non-visual components shown as icons.
     std::vector<TComponent*> iconComponents() const;
     int gridFor(Qt::KeyboardModifiers modifiers) const;
+    /// Ends a drag of the selection: into the container it was dropped on, or where it
+    /// lies in its own parent.
+    void dropped(QPoint at);
+    /// Shows the hidden controls, as a designer shows them to be worked on.
+    void showHidden();
 
     Document* m_document = nullptr;
     QPointer<QWidget> m_window;

@@ -1,4 +1,5 @@
 #include "document.h"
+#include "steps.h"
 
 #include "lenient/palette.h"
 #include "lenient/policy.h"
@@ -28,18 +29,6 @@
 namespace designer {
 
 using namespace platform;
-
-std::string LoadFailure::text() const
-{
-    std::string text = className.empty() ? message : className + ": " + message;
-    if (place) {
-        text += " [";
-        if (!place->objectPath.empty()) text += "object " + place->objectText() + ", ";
-        if (!place->propertyPath.empty()) text += "property " + place->propertyPath + ", ";
-        text += "offset " + std::to_string(place->offset) + "]";
-    }
-    return text;
-}
 
 int snapped(int value, int grid)
 {
@@ -180,17 +169,6 @@ String newComponentName(const TForm& form, std::u16string_view className)
 // ---------------------------------------------------------------------------------
 // The steps of the history.
 
-class Step {
-public:
-    virtual ~Step() = default;
-    virtual void undo() = 0;
-    virtual void redo() = 0;
-
-    /// The selection before the step, which undo gives back, and the one that the step
-    /// left (as it stood when the step was undone), which redo gives back.
-    std::vector<TComponent*> selectionBefore, selectionAfter;
-};
-
 namespace {
 
 class PlacementStep : public Step {
@@ -246,8 +224,10 @@ private:
 /// destroyed with the step when it is done and can no longer be.
 class DeleteStep : public Step {
 public:
-    /// Takes `roots` (components of `form`) off the form with what they hold.
-    DeleteStep(TForm& form, const std::vector<TComponent*>& roots) : m_form(form)
+    /// Takes `roots` (components of `form`) off the form with what they hold. `stored`
+    /// (may be null) forgets what it kept of them when they are destroyed: a component
+    /// made later at the same address must not pass for them.
+    DeleteStep(TForm& form, StoredForm* stored, const std::vector<TComponent*>& roots) : m_form(form), m_stored(stored)
     {
         std::unordered_set<const TComponent*> rootSet(roots.begin(), roots.end());
         // Everything of the form held, however deep, by a root: a control is held by its
@@ -272,9 +252,9 @@ public:
         }
         std::unordered_set<const TObject*> goneSet;
         for (const Gone& g : m_gone) goneSet.insert(g.component);
-        // The references that stay behind, which the removal clears.
+        // The references to what goes, which the removal clears: those of what stays,
+        // and those between the components that go together.
         for (TComponent* c : creationOrder(form)) {
-            if (goneSet.count(c)) continue;
             for (const TPropInfo* row : c->ClassType().properties()) {
                 if (row->role() != ClassRole::Reference) continue;
                 const PropValue value = c->GetPropValue(*row);
@@ -292,6 +272,8 @@ public:
         for (const Gone& g : m_gone)
             if (g.order < 0)
                 if (auto* control = dynamicAs<TControl>(g.component); control && control->Parent()) inside.insert(control);
+        for (const Gone& g : m_gone)
+            if (m_stored) m_stored->forget(g.component);
         for (auto it = m_gone.rbegin(); it != m_gone.rend(); ++it)
             if (!inside.count(it->component)) TComponent::Free(it->component);
     }
@@ -330,15 +312,19 @@ private:
         PropValue value;
     };
     TForm& m_form;
+    StoredForm* m_stored;
     std::vector<Gone> m_gone;
     std::vector<Reference> m_references;
     bool m_done = false;
 };
 
-/// A component added: the deletion of it, undone at once.
+/// Components added: the deletion of them, undone at once.
 class AddStep : public Step {
 public:
-    AddStep(TForm& form, TComponent& added) : m_removal(form, {&added}) { m_removal.undo(); }
+    AddStep(TForm& form, StoredForm* stored, const std::vector<TComponent*>& added) : m_removal(form, stored, added)
+    {
+        m_removal.undo();
+    }
     void undo() override { m_removal.redo(); }
     void redo() override { m_removal.undo(); }
 
@@ -361,6 +347,11 @@ void unnameForms()
 }
 
 } // namespace
+
+std::unique_ptr<Step> additionStep(TForm& form, StoredForm* stored, const std::vector<TComponent*>& roots)
+{
+    return std::make_unique<AddStep>(form, stored, roots);
+}
 
 // ---------------------------------------------------------------------------------
 
@@ -551,7 +542,7 @@ void Document::deleteSelection()
     std::erase_if(roots, [this](TComponent* c) { return c->Owner() != m_form; });
     if (roots.empty()) return;
     TComponent* holder = holderOf(*roots.front());
-    push(std::make_unique<DeleteStep>(*m_form, roots));
+    push(std::make_unique<DeleteStep>(*m_form, m_stored.get(), roots));
     m_selection = {holder ? holder : m_form};
     pruneSelection();
     if (onSelectionChanged) onSelectionChanged();
@@ -587,7 +578,7 @@ TComponent* Document::addComponent(std::string_view className, TWinControl* pare
     } else {
         place(*component, at);
     }
-    push(std::make_unique<AddStep>(*m_form, *component));
+    push(additionStep(*m_form, m_stored.get(), {component}));
     select(component);
     return component;
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/controls.h"
 #include "platform/forms/forms.h"
 #include "platform/reader/storedform.h"
+#include "program/checking.h"
 
 #include "formfile/exception.h"
 
@@ -25,15 +26,7 @@ using platform::TForm;
 using platform::TWinControl;
 
 /// Why a skin did not open: the reader's error as the checker reports it.
-struct LoadFailure {
-    std::string className; ///< of the exception; empty when the file could not be read at all
-    std::string message;
-    std::optional<formfile::ErrorPlace> place;
-
-    /// "EReadError: Invalid property value [object Form1.Button1, property Left,
-    /// offset 120]", or the message alone for a file that is not there.
-    std::string text() const;
-};
+using LoadFailure = program::Refusal;
 
 /// Where a component is: a control's bounds, or the design position of a component that
 /// shows nothing (its width and height then unused).
@@ -88,6 +81,13 @@ bool acceptsControls(const TControl& control);
 String newComponentName(const TForm& form, std::u16string_view className);
 
 class Step;
+
+/// How Align and Size line the selected components up with the first of them.
+enum class Alignment { Lefts, Tops, Rights, Bottoms, HorizontalCentres, VerticalCentres, SameWidth, SameHeight };
+
+/// Whether `parent`, a container of the form that takes controls, may hold the control:
+/// only a windowed container can, and never the control itself or one inside it.
+bool canHold(const TWinControl& parent, const TControl& control);
 
 class Document {
 public:
@@ -158,6 +158,35 @@ public:
     /// platform's EComponentError (and changes nothing) for a name that is no identifier
     /// or that another component of the owner bears.
     void rename(TComponent& component, const String& name);
+
+    // Commands of the Edit menu, each one step.
+    /// The text rendering of the selected components (the form left out, and what lies
+    /// inside another selected one going with it), one "object" after another, as Copy
+    /// puts it on the clipboard; empty when there is nothing to copy.
+    std::string selectionText() const;
+    /// Adds the components that `text` renders (one or more "object" records, as Copy
+    /// gives them or as a person writes them): controls into the selected container, or
+    /// into the current control's parent, at the places the text gives; the others owned
+    /// by the form. A name that the form has already becomes the class's next free one,
+    /// as a new component is named (Button3). Selects what it added. Fails with the
+    /// compiler's or the reader's message, changing nothing.
+    std::vector<TComponent*> paste(std::string_view text);
+    /// Brings the selected controls to the front of their parents (the end of the
+    /// creation order, where a read puts them on top), or sends them to the back.
+    void reorderSelection(bool toFront);
+    /// Lines the selected components up with the first selected, or gives the selected
+    /// controls its width or height.
+    void alignSelection(Alignment how);
+    /// Puts the selected controls into `parent`, each at its placement in the parent's
+    /// client area: one step. False, changing nothing, when the parent cannot hold one
+    /// of them (canHold) or holds them all already.
+    bool reparentSelection(TWinControl& parent, const std::vector<std::pair<TComponent*, Placement>>& placements);
+
+    /// Names the handler of an event of the component (`event` its property: "OnClick"),
+    /// as the text notation writes a handler: an identifier, or empty (nil) for none.
+    /// One step, which the writer writes as the file's own record would stand. Fails
+    /// with the reader's message for what is no identifier, changing nothing.
+    void assignHandler(TComponent& component, const std::string& event, const std::string& handler);
 
     /// Sets a property of a component of the form, or of one of its sub-objects (a
     /// font's Height), by its row: one step, none when the value is the one it has.

@@ -2,8 +2,10 @@
 
 #include "platform/text/ustring.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -14,6 +16,8 @@ using namespace platform;
 namespace {
 
 constexpr int LineRole = Qt::UserRole + 1;
+/// The last choice of a colour's list, which opens the colour dialog.
+const QString CustomColour = QStringLiteral("(Custom...)");
 
 } // namespace
 
@@ -40,6 +44,7 @@ public:
             for (int i = type.MinValue; i <= type.MaxValue; ++i) choices << QString::fromUtf8(type.enumName(i));
         } else if (type.Kind == tkInteger && !type.Idents.empty()) {
             for (const TIdentMapEntry& ident : type.Idents) choices << QString::fromUtf8(ident.Name);
+            if (type.Name == "TColor") choices << CustomColour;
             free = true;
         } else if (type.Kind == tkClass && line.row->role() == ClassRole::Reference && type.ClassType) {
             choices << QString();
@@ -51,9 +56,18 @@ public:
         auto* combo = new QComboBox(parent);
         combo->addItems(choices);
         combo->setEditable(free);
-        // A pick is taken at once.
+        // A pick is taken at once; a colour of one's own is picked in the colour dialog.
         connect(combo, &QComboBox::activated, this, [this, combo] {
             auto* self = const_cast<ValueDelegate*>(this);
+            if (combo->currentText() == CustomColour) {
+                const QColor colour = QColorDialog::getColor(Qt::white, combo, tr("Colour"));
+                if (!colour.isValid()) {
+                    emit self->closeEditor(combo);
+                    return;
+                }
+                // A colour value holds red in its low byte, then green, then blue.
+                combo->setCurrentText(QString::number(colour.red() | colour.green() << 8 | colour.blue() << 16));
+            }
             emit self->commitData(combo);
             emit self->closeEditor(combo);
         });
@@ -98,8 +112,32 @@ QTreeWidget* Inspector::makeTree(const char* name)
     tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::SelectedClicked);
     tree->setAlternatingRowColors(true);
+    tree->installEventFilter(this);
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     return tree;
+}
+
+void Inspector::focusProperties()
+{
+    setCurrentIndex(0);
+    m_properties->setFocus(Qt::ShortcutFocusReason);
+    if (!m_properties->currentItem() && m_properties->topLevelItemCount() > 0)
+        m_properties->setCurrentItem(m_properties->topLevelItem(0));
+}
+
+bool Inspector::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(watched);
+    if (tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QTreeWidgetItem* item = tree->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item && (item->flags() & Qt::ItemIsEditable)) {
+            // (While a value is edited, its keys go to the editor, not here.)
+            tree->editItem(item, 1);
+            return true;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void Inspector::setDocument(Document* document)
@@ -159,7 +197,10 @@ void Inspector::edited(QTreeWidgetItem* item, int column, const std::vector<Prop
     const std::string text = item->text(1).toStdString();
     if (text == line.text) return;
     try {
-        m_document->assignProperty(*line.object, *line.row, assignmentTarget(line, *m_document->current()), text);
+        if (line.row->kind() == tkMethod)
+            m_document->assignHandler(*m_document->current(), line.path, text);
+        else
+            m_document->assignProperty(*line.object, *line.row, assignmentTarget(line, *m_document->current()), text);
     } catch (const formfile::Exception& e) {
         if (onValueRefused) onValueRefused(std::string(e.className()) + ": " + e.message());
         refresh();

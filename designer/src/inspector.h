@@ -25,9 +25,16 @@ public:
     void refresh();
     /// Gives the current property its default value.
     void resetCurrent();
+    /// Gives the keyboard to the Properties page: typing a name goes to its property,
+    /// Return edits its value.
+    void focusProperties();
 
     /// Told of a value that the property refused, with the reader's message.
     std::function<void(const std::string& message)> onValueRefused;
+
+protected:
+    /// Return on a property starts editing its value.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class ValueDelegate;

@@ -6,7 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +31,8 @@ namespace {
 
 constexpr int MaxRecent = 8;
 const char* const RecentKey = "recentFiles";
+const char* const GridSizeKey = "grid/size";
+const char* const GridOnKey = "grid/on";
 
 struct Shortcut {
     const char* keys;
@@ -54,6 +61,14 @@ constexpr Shortcut Shortcuts[] = {
     {"Shift+Click", "Add to or take from the selection"},
     {"Alt+Drag", "Move or resize without the grid"},
     {"Ctrl+Drag", "Select the controls inside a container with a band"},
+    {"Ctrl+X", "Cut the selection to the clipboard as text"},
+    {"Ctrl+C", "Copy the selection to the clipboard as text"},
+    {"Ctrl+V", "Paste components from text on the clipboard"},
+    {"Ctrl+Shift+F", "Bring the selection to the front"},
+    {"Ctrl+Shift+B", "Send the selection to the back"},
+    {"F9", "Run: show the skin as the program will"},
+    {"F11", "To the inspector: type a property's name, Return edits its value"},
+    {"Drag onto a container", "Move the selection into that container"},
     {"F1", "These shortcuts"},
 };
 
@@ -102,6 +117,20 @@ MainWindow::MainWindow()
     inspectorDock->setWidget(m_inspector);
     addDockWidget(Qt::RightDockWidgetArea, inspectorDock);
 
+    m_check = new CheckPanel;
+    auto* checkDock = new QDockWidget(tr("Check"), this);
+    checkDock->setObjectName("checkDock");
+    checkDock->setWidget(m_check);
+    addDockWidget(Qt::BottomDockWidgetArea, checkDock);
+    m_checkDock = checkDock;
+    // Checking loads the whole skin twice: once the changes have settled.
+    m_recheck = new QTimer(this);
+    m_recheck->setSingleShot(true);
+    m_recheck->setInterval(600);
+    connect(m_recheck, &QTimer::timeout, this, [this] {
+        if (m_checkDock->isVisible()) m_check->recheck();
+    });
+
     m_status = new QLabel;
     statusBar()->addWidget(m_status, 1);
 
@@ -113,6 +142,7 @@ MainWindow::MainWindow()
     };
     makeMenus();
     resize(1100, 760);
+    resizeDocks({m_checkDock}, {110}, Qt::Vertical);
     setDocument(std::make_unique<Document>());
 }
 
@@ -122,6 +152,7 @@ MainWindow::~MainWindow()
     m_canvas->setDocument(nullptr);
     m_tree->setDocument(nullptr);
     m_inspector->setDocument(nullptr);
+    m_check->setDocument(nullptr);
 }
 
 void MainWindow::makeMenus()
@@ -144,6 +175,11 @@ void MainWindow::makeMenus()
     m_redo = edit->addAction(tr("&Redo"), this, [this] { m_document->redo(); });
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
+    edit->addAction(tr("Cu&t"), QKeySequence::Cut, this, [this] {
+        if (copy()) m_document->deleteSelection();
+    });
+    edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { copy(); });
+    edit->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { paste(); });
     // Delete and Escape belong to the canvas: in the tree and the inspector they edit.
     edit->addAction(tr("&Delete\tDel"), this, [this] { m_document->deleteSelection(); });
     edit->addAction(tr("Select &All"), QKeySequence::SelectAll, this, [this] { m_document->selectAll(); });
@@ -151,6 +187,41 @@ void MainWindow::makeMenus()
     edit->addAction(tr("Re&name"), QKeySequence(Qt::Key_F2), this, [this] { m_tree->renameCurrent(); });
     edit->addAction(tr("Reset &Property"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this,
                     [this] { m_inspector->resetCurrent(); });
+    edit->addSeparator();
+    edit->addAction(tr("Bring to &Front"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this,
+                    [this] { m_document->reorderSelection(true); });
+    edit->addAction(tr("Send to &Back"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), this,
+                    [this] { m_document->reorderSelection(false); });
+    QMenu* align = edit->addMenu(tr("A&lign and Size"));
+    const std::pair<const char*, Alignment> alignments[] = {
+        {"&Lefts", Alignment::Lefts},     {"&Tops", Alignment::Tops},
+        {"&Rights", Alignment::Rights},   {"&Bottoms", Alignment::Bottoms},
+        {"Horizontal &Centres", Alignment::HorizontalCentres}, {"&Vertical Centres", Alignment::VerticalCentres},
+        {"Same &Width", Alignment::SameWidth}, {"Same &Height", Alignment::SameHeight}};
+    for (const auto& [text, how] : alignments) {
+        if (how == Alignment::SameWidth) align->addSeparator();
+        align->addAction(tr(text), this, [this, how = how] { m_document->alignSelection(how); });
+    }
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    m_snap = view->addAction(tr("Snap to &Grid"), this, [this](bool on) {
+        QSettings().setValue(GridOnKey, on);
+        applyGrid();
+    });
+    m_snap->setCheckable(true);
+    view->addAction(tr("Grid &Size..."), this, [this] {
+        bool ok = false;
+        const int size = QInputDialog::getInt(this, tr("Grid Size"), tr("Pixels between the grid's points:"),
+                                              QSettings().value(GridSizeKey, DefaultGrid).toInt(), 2, 64, 1, &ok);
+        if (!ok) return;
+        QSettings().setValue(GridSizeKey, size);
+        applyGrid();
+    });
+
+    view->addSeparator();
+    view->addAction(tr("&Inspector"), QKeySequence(Qt::Key_F11), this, [this] { m_inspector->focusProperties(); });
+    view->addAction(m_checkDock->toggleViewAction());
+    view->addAction(tr("&Run"), QKeySequence(Qt::Key_F9), this, [this] { run(); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Shortcuts"), QKeySequence(Qt::Key_F1), this, [this] {
@@ -162,6 +233,59 @@ void MainWindow::makeMenus()
                            tr("Tarnwick Designer: opens a skin, shows it as the program does, and changes it."));
     });
     fillRecent();
+    applyGrid();
+}
+
+void MainWindow::applyGrid()
+{
+    const QSettings settings;
+    const bool on = settings.value(GridOnKey, true).toBool();
+    m_snap->setChecked(on);
+    m_canvas->setGrid(on ? std::clamp(settings.value(GridSizeKey, DefaultGrid).toInt(), 2, 64) : 1);
+}
+
+bool MainWindow::copy()
+{
+    const std::string text = m_document->selectionText();
+    if (text.empty()) return false;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    return true;
+}
+
+void MainWindow::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) return;
+    try {
+        m_document->paste(text.toStdString());
+    } catch (const formfile::Exception& e) {
+        showError(tr("Paste"), QString::fromStdString(std::string(e.className()) + ": " + e.message()));
+    }
+}
+
+void MainWindow::run()
+{
+    if (!m_runFolder) m_runFolder = std::make_unique<QTemporaryDir>();
+    // A file of its own for each run: a program still showing an earlier one keeps it.
+    const QString path = m_runFolder->filePath(QString("run%1.bin").arg(++m_runs));
+    std::string error;
+    try {
+        if (!m_runFolder->isValid() || !replaceFile(path.toStdString(), skinBytes(*m_document), error)) {
+            showError(tr("Run"), error.empty() ? tr("No folder for the skin to run") : QString::fromStdString(error));
+            return;
+        }
+    } catch (const formfile::Exception& e) {
+        showError(tr("Run"), QString::fromStdString(std::string(e.className()) + ": " + e.message()));
+        return;
+    }
+    // The program beside the designer, else the one on the path.
+    QString program = QCoreApplication::applicationDirPath() + "/tarnwick";
+    if (!QFileInfo(program).isExecutable()) program = QStandardPaths::findExecutable("tarnwick");
+    if (program.isEmpty() || !QProcess::startDetached(program, {path})) {
+        showError(tr("Run"), tr("The program tarnwick could not be started."));
+        return;
+    }
+    statusBar()->showMessage(tr("Running %1 in tarnwick").arg(path), 4000);
 }
 
 void MainWindow::setDocument(std::unique_ptr<Document> document)
@@ -169,6 +293,7 @@ void MainWindow::setDocument(std::unique_ptr<Document> document)
     m_canvas->setDocument(nullptr);
     m_tree->setDocument(nullptr);
     m_inspector->setDocument(nullptr);
+    m_check->setDocument(nullptr);
     m_document = std::move(document);
     m_document->onChanged = [this] { scheduleRefresh(); };
     m_document->onSelectionChanged = [this] {
@@ -179,6 +304,8 @@ void MainWindow::setDocument(std::unique_ptr<Document> document)
     m_canvas->setDocument(m_document.get());
     m_tree->setDocument(m_document.get());
     m_inspector->setDocument(m_document.get());
+    m_check->setDocument(m_document.get());
+    m_recheck->start();
     m_status->setText(m_liberties.empty()
                           ? QString()
                           : tr("Opened with the preview's liberties (%1): %2")
@@ -195,6 +322,7 @@ void MainWindow::scheduleRefresh()
     m_canvas->refresh();
     updateTitle();
     updateActions();
+    m_recheck->start();
     if (m_refreshPending) return;
     m_refreshPending = true;
     QTimer::singleShot(0, this, [this] {
@@ -252,6 +380,7 @@ bool MainWindow::save()
         showError(tr("Save"), QString::fromStdString(error));
         return false;
     }
+    m_recheck->start();
     updateTitle();
     updateActions();
     return true;

@@ -3,6 +3,7 @@
 // beside it, and the File, Edit and Help menus.
 
 #include "canvas.h"
+#include "checkpanel.h"
 #include "document.h"
 #include "inspector.h"
 #include "objecttree.h"
@@ -15,7 +16,10 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QDockWidget;
 class QScrollArea;
+class QTemporaryDir;
+class QTimer;
 
 namespace designer {
 
@@ -46,6 +50,13 @@ private:
     void newForm();
     void open();
     void revert();
+    /// Puts the selection on the clipboard as text; false when nothing was to copy.
+    bool copy();
+    void paste();
+    /// Shows the skin as it stands in the program, in a window of its own.
+    void run();
+    /// Gives the canvas the grid of the settings.
+    void applyGrid();
     void updateTitle();
     void updateActions();
     void addRecent(const QString& path);
@@ -60,12 +71,18 @@ private:
     ObjectTree* m_tree;
     PalettePanel* m_palette;
     Inspector* m_inspector;
+    CheckPanel* m_check;
+    QDockWidget* m_checkDock;
+    QTimer* m_recheck;
+    std::unique_ptr<QTemporaryDir> m_runFolder;
+    int m_runs = 0;
     QLabel* m_status;
     QMenu* m_recent = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_save = nullptr;
     QAction* m_revert = nullptr;
+    QAction* m_snap = nullptr;
     bool m_refreshPending = false;
     std::vector<std::string> m_liberties;
 };

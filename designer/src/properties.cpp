@@ -66,12 +66,13 @@ void addLines(std::vector<PropertyLine>& lines, TPersistent& object, const TComp
         }
         if (row->kind() == tkMethod) {
             line.text = handlerOf(stored, object, row->Name); // none is bound in a designer
+            line.changed = !line.text.empty();
         } else {
             line.text = shownValue(*row, value, root);
             // A property without a default is always stored.
             line.changed = !row->HasDefault || !row->isInitialValue(value);
         }
-        line.editable = !row->ReadOnly && row->kind() != tkMethod;
+        line.editable = !row->ReadOnly;
         lines.push_back(std::move(line));
     }
 }

@@ -10,8 +10,9 @@ using namespace platform;
 std::string skinBytes(const Document& document)
 {
     // A skin that was read keeps every record that nothing changed; a new form is all in
-    // the writer's own form.
-    return WriteComponentTree(document.form(), document.stored(), document.stored() ? WriteMode::Stored : WriteMode::Canonical);
+    // the writer's own form (what it keeps beside it is only the handlers it was given).
+    const bool loaded = document.stored() && !document.stored()->bytes().empty();
+    return WriteComponentTree(document.form(), document.stored(), loaded ? WriteMode::Stored : WriteMode::Canonical);
 }
 
 bool replaceFile(const std::string& path, const std::string& bytes, std::string& error)

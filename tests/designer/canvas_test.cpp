@@ -218,3 +218,50 @@ TEST_F(CanvasTest, APickedClassIsPlacedWhereTheClickIsInsideTheContainer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CanvasTest, ADropOverAnotherContainerMakesItTheParent)
+{
+    auto* panel = platform::dynamicAs<TWinControl>(byName(*document, u"Panel1"));
+    auto* edit = platform::dynamicAs<TControl>(byName(*document, u"Edit1"));
+    const QRect panelRect = canvas->rectOf(*panel);
+    // Edit1 dropped on the panel's empty lower right: inside it, on its grid.
+    drag(centreOf(u"Edit1"), panelRect.bottomRight() - QPoint(60, 20));
+    ASSERT_EQ(edit->Parent(), panel);
+    EXPECT_EQ(edit->Left() % DefaultGrid, 0);
+    EXPECT_EQ(edit->Top() % DefaultGrid, 0);
+    EXPECT_TRUE(panelRect.intersects(canvas->rectOf(*edit))) << "the widget went with it";
+    EXPECT_EQ(canvas->dropTarget(panelRect.center()), panel);
+    // One step: undo puts it back on the form where it was.
+    document->undo();
+    EXPECT_EQ(edit->Parent(), &document->form());
+    EXPECT_EQ(placed(u"Edit1"), (Placement{60, 147, 121, 21}));
+    // A button is no container: Edit1 dropped on it stays beside it, in the panel's
+    // client area only when dropped there.
+    drag(centreOf(u"Button1"), centreOf(u"Edit1"));
+    EXPECT_EQ(platform::dynamicAs<TControl>(byName(*document, u"Button1"))->Parent(), &document->form());
+    drag(centreOf(u"Edit1"), centreOf(u"Edit1") + QPoint(0, 24));
+    EXPECT_EQ(edit->Parent(), &document->form());
+}
+
+TEST(CanvasHidden, HiddenControlsAreShownToBeWorkedOn)
+{
+    auto document = designertest::openText("object Form1: TForm\n  ClientHeight = 100\n  ClientWidth = 200\n"
+                                           "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+                                           "    Height = 25\n    Visible = False\n  end\nend\n");
+    Canvas canvas;
+    canvas.setDocument(document.get());
+    canvas.show();
+    auto* button = platform::dynamicAs<TControl>(byName(*document, u"Button1"));
+    ASSERT_FALSE(button->Visible());
+    EXPECT_TRUE(widgets::widgetOf(*button)->isVisible());
+    EXPECT_EQ(canvas.componentAt(canvas.rectOf(*button).center()), button);
+    // A change that has the widget follow its values keeps it shown.
+    document->select(button);
+    document->moveSelection(8, 0);
+    EXPECT_TRUE(widgets::widgetOf(*button)->isVisible());
+    canvas.setDocument(nullptr);
+}
+
+} // namespace

@@ -207,6 +207,12 @@ TEST(Document, DeleteTakesWhatIsInsideAndUndoPutsEverythingBack)
     d->redo();
     EXPECT_EQ(names(), u"Label1 Timer1 ");
     EXPECT_EQ(d->current(), &form);
+    d->undo();
+    // A reference between two components deleted together comes back with them.
+    d->setSelection({label, edit});
+    d->deleteSelection();
+    d->undo();
+    EXPECT_EQ(label->value(platform::props::FocusControl), edit);
     // Destroying the document destroys what a done step keeps.
 }
 

@@ -3,6 +3,9 @@
 
 #include "designertest.h"
 #include "inspector.h"
+#include "saving.h"
+
+#include "formfile/objecttext.h"
 
 #include "platform/stdctrls/stdctrls.h"
 
@@ -103,6 +106,60 @@ TEST(Inspector, TheEventsPageShowsTheHandlersThatTheFileNames)
     ASSERT_NE(line(tree, "OnEnter"), nullptr);
     EXPECT_EQ(line(tree, "OnEnter")->text(1), "");
     EXPECT_EQ(line(tree, "Caption"), nullptr); // properties are on the other page
+}
+
+} // namespace
+
+namespace {
+
+TEST(Inspector, HandlerNamesAreEditedAsIdentifiersOneStepEach)
+{
+    const std::string text = "object Form1: TForm\n  object Button1: TButton\n    OnClick = Button1Click\n  end\nend\n";
+    auto d = designertest::openText(text);
+    const std::string original = skinBytes(*d);
+    d->select(byName(*d, u"Button1"));
+    Inspector inspector;
+    inspector.setDocument(d.get());
+    std::string refused;
+    inspector.onValueRefused = [&](const std::string& message) { refused = message; };
+    auto* tree = inspector.findChild<QTreeWidget*>("events");
+    ASSERT_NE(tree, nullptr);
+    const auto edit = [&](const char* event, const char* value) {
+        ASSERT_NE(line(tree, event), nullptr) << event;
+        ASSERT_TRUE(line(tree, event)->flags() & Qt::ItemIsEditable) << event;
+        line(tree, event)->setText(1, value);
+    };
+    // Renamed, and a second one named: each one step, in the bytes written.
+    edit("OnClick", "Pressed");
+    edit("OnEnter", "Entered");
+    const std::string saved = formfile::ObjectBinaryToText(skinBytes(*d));
+    EXPECT_NE(saved.find("OnClick = Pressed"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("OnEnter = Entered"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Button1Click"), std::string::npos) << saved;
+    inspector.refresh();
+    EXPECT_EQ(line(tree, "OnClick")->text(1), "Pressed");
+    // What is no identifier is refused with the reader's message, and nothing changes.
+    const std::string before = skinBytes(*d);
+    for (const char* bad : {"12", "'Pressed'", "Pressed Now", "[Pressed]"}) {
+        refused.clear();
+        inspector.refresh();
+        edit("OnClick", bad);
+        EXPECT_EQ(refused, "EReadError: Invalid property value") << bad;
+        EXPECT_EQ(skinBytes(*d), before) << bad;
+    }
+    // Emptied, the handler goes.
+    edit("OnEnter", "");
+    EXPECT_EQ(formfile::ObjectBinaryToText(skinBytes(*d)).find("OnEnter"), std::string::npos);
+    d->undo();
+    d->undo();
+    d->undo();
+    EXPECT_EQ(skinBytes(*d), original);
+
+    // A new form keeps the handlers it is given too.
+    Document blank;
+    auto* button = blank.addComponent("TButton", nullptr, {8, 8, 0, 0});
+    blank.assignHandler(*button, "OnClick", "Button1Click");
+    EXPECT_NE(formfile::ObjectBinaryToText(skinBytes(blank)).find("OnClick = Button1Click"), std::string::npos);
 }
 
 } // namespace

@@ -68,11 +68,13 @@ public:
     {
     }
 
-    std::string write()
+    /// The signature, then the record of `top` (the root or a component of its tree)
+    /// with the records inside it.
+    std::string write(const TComponent& top)
     {
         m_children = childrenOf(m_root, m_stored);
         m_out.writeSignature();
-        writeComponent(m_root);
+        writeComponent(top);
         return m_out.take();
     }
 
@@ -298,7 +300,13 @@ void NoteLoadedValues(StoredForm& stored, const TComponent& root)
 
 std::string WriteComponentTree(const TComponent& root, const StoredForm* stored, WriteMode mode)
 {
-    return TreeWriter(root, stored, mode).write();
+    return TreeWriter(root, stored, mode).write(root);
+}
+
+std::string WriteComponentRecord(const TComponent& component, const TComponent& root, const StoredForm* stored,
+                                 WriteMode mode)
+{
+    return TreeWriter(root, stored, mode).write(component);
 }
 
 std::vector<std::pair<std::string, std::string>> WrittenRecords(const TComponent& component, const TComponent& root,

@@ -37,6 +37,12 @@ void NoteLoadedValues(StoredForm& stored, const TComponent& root);
 /// everything is written in the writer's form) is what the read of root kept.
 std::string WriteComponentTree(const TComponent& root, const StoredForm* stored, WriteMode mode);
 
+/// The bytes of one component of root's tree as a skin of its own: "TPF0", then its
+/// record with the records of the components inside it, as WriteComponentTree writes
+/// them within the whole tree.
+std::string WriteComponentRecord(const TComponent& component, const TComponent& root, const StoredForm* stored,
+                                 WriteMode mode);
+
 /// The property records that the writer writes for `component` (root or a component it
 /// owns), in their order: each path and its value's bytes.
 std::vector<std::pair<std::string, std::string>> WrittenRecords(const TComponent& component, const TComponent& root,
