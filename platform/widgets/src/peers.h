@@ -35,7 +35,7 @@ class PixelBudget;
 namespace widgets {
 
 /// The peer of a control: the control's widget, placed in its parent's client widget.
-class ControlPeer : public platform::ComponentPeer {
+class ControlPeer : public platform::TControlPeer {
 public:
     ControlPeer(platform::TControl& control, QWidget* widget);
     ~ControlPeer() override;
@@ -56,15 +56,14 @@ public:
     /// The widget in which the control's own controls are shown.
     virtual QWidget* clientWidget() const { return m_widget; }
     /// The size of that client area.
-    virtual QSize clientSize() const { return limitedBounds(m_control).size(); }
+    virtual QSize clientSize() const { return toQRect(limitedBounds(m_control)).size(); }
+    platform::TSize clientArea() const override { return toTSize(clientSize()); }
 
     /// Puts the widget into its parent's client widget and gives it every value; makes
     /// the peers of the controls inside.
     void attach();
     /// Places the controls inside as alignment and anchors say.
     void realign();
-    /// Where the control was when its anchor distances were last taken.
-    AnchorOrigin anchorOrigin() const { return m_origin; }
 
     // What the widget reports.
     void mouseReleased(QMouseEvent* event);
@@ -112,7 +111,6 @@ protected:
     void applyHint();
     void applyCursor();
     void applyTabOrder();
-    void takeAnchorOrigin();
     void parentRealign();
     /// The colour of the background: the control's own or its parent's; invalid when the
     /// control's class shows none.
@@ -123,9 +121,6 @@ protected:
 
     platform::TControl& m_control;
     QPointer<QWidget> m_widget;
-    AnchorOrigin m_origin;
-    bool m_aligning = false;   ///< placing the controls inside
-    bool m_placing = false;    ///< being placed by the parent's alignment
     bool m_refreshPending = false;
     bool m_ownFont = false;    ///< the widget has a font of its own, not its parent's
 };
