@@ -144,6 +144,7 @@ void ControlPeer::attach()
 void ControlPeer::propertyChanged(const TPropInfo& key)
 {
     if (!m_widget) return;
+    if (&key == m_chooser) return remake();
     if (is(key, props::BoundsRect)) {
         applyBounds();
         m_control.BoundsChanged();

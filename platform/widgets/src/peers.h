@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 class QContextMenuEvent;
@@ -123,6 +124,14 @@ protected:
     QPointer<QWidget> m_widget;
     bool m_refreshPending = false;
     bool m_ownFont = false;    ///< the widget has a font of its own, not its parent's
+    /// The property whose value chose the widget, if any (see PeerRow).
+    const platform::TPropInfo* m_chooser = nullptr;
+
+private:
+    friend std::unique_ptr<ControlPeer> makePeer(platform::TControl& control, QWidget* home);
+    /// Makes the control's peer and widget again, in place of this one, which is gone
+    /// when it returns.
+    void remake();
 };
 
 /// Whether `key` is one of `keys`: what a peer reacts to.
@@ -139,9 +148,20 @@ ControlPeer* realize(platform::TControl& control);
 std::unique_ptr<ControlPeer> makeFormPeer(platform::TCustomForm& form);
 std::unique_ptr<ControlPeer> makePlaceholderPeer(lenient::TPlaceholder& placeholder, QWidget* home);
 QMenuBar* buildMenuBar(platform::TMainMenu& menu);
-/// The peer of a control of the preview palette; null for a control of another class
-/// (and for the palette's edits and labels, which their bases' peers show).
-std::unique_ptr<ControlPeer> makePalettePeer(platform::TControl& control, QWidget* home);
+/// Makes the peer of a control, its widget inside `home`.
+using PeerMaker = std::unique_ptr<ControlPeer> (*)(platform::TControl& control, QWidget* home);
+/// A row of the table that chooses a control's widget by its class: a control's nearest
+/// class (its own or an ancestor) that has a row makes its peer. The widget of a few
+/// classes depends on a property too (a list view's ViewStyle): when that property
+/// changes, the widget is made again.
+struct PeerRow {
+    const platform::ClassInfo& (*cls)();
+    PeerMaker make;
+    const platform::TPropInfo* chooses = nullptr;
+};
+/// The rows of the preview palette's classes (the palette's edits and labels have none:
+/// their bases' peers show them).
+std::span<const PeerRow> palettePeerRows();
 
 /// Makes the peers of the parent's controls that have none; nothing while the parent
 /// has no peer itself.
