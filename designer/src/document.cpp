@@ -63,7 +63,8 @@ Placement placementOf(const TComponent& component)
 void place(TComponent& component, const Placement& p)
 {
     if (auto* control = dynamicAs<TControl>(&component)) {
-        if (placementOf(*control) != p) control->SetBounds(p.left, p.top, p.width, p.height);
+        // The controls aligned beside it and inside it follow, as the program shows them.
+        if (placementOf(*control) != p) control->PlaceAndAlign(p.left, p.top, p.width, p.height);
     } else {
         component.SetDesignInfo(designInfo(p.left, p.top));
     }

@@ -30,13 +30,7 @@ using LoadFailure = program::Refusal;
 
 /// Where a component is: a control's bounds, or the design position of a component that
 /// shows nothing (its width and height then unused).
-struct Placement {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
+using Placement = platform::TBounds;
 
 /// The spacing of the designer's grid, in pixels.
 inline constexpr int DefaultGrid = 8;
@@ -47,7 +41,8 @@ int snapped(int value, int grid);
 
 /// Where the component is now.
 Placement placementOf(const TComponent& component);
-/// Puts the component there: SetBounds for a control, the design position for another.
+/// Puts the component there: a control with what its place and size lay out (see
+/// TControl::PlaceAndAlign), another at its design position.
 void place(TComponent& component, const Placement& placement);
 
 /// The components of the form in creation order: the form, then what it owns as its

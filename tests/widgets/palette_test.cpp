@@ -6,6 +6,7 @@
 #include "widgettest.h"
 
 #include "lenient/palette.h"
+#include "lenient/palettekeys.h"
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "program/ombrelu.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTabBar>
@@ -704,4 +706,47 @@ end
     };
     // 13 columns of 64 pixels in 300: the bar covers the cells' bottom row.
     EXPECT_NE(bottom("ssBoth"), bottom("ssNone"));
+}
+
+TEST_F(Palette, AListViewsWidgetIsMadeAgainWhenItsViewStyleChanges)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 400
+  ClientHeight = 300
+  object Panel1: TPanel
+    Left = 10
+    Top = 10
+    Width = 300
+    Height = 200
+    object List1: TListView
+      Left = 8
+      Top = 16
+      Width = 200
+      Height = 100
+      Columns = <
+        item
+          Caption = 'Name'
+        end>
+      ViewStyle = vsIcon
+    end
+  end
+end
+)");
+    auto* list = control(form, u"List1");
+    QWidget* home = widgets::widgetOf(*control(form, u"Panel1"));
+    QPointer<QWidget> icons = widgets::widgetOf(*list);
+    ASSERT_NE(qobject_cast<QListWidget*>(icons), nullptr);
+    for (const auto& [style, isTree] : {std::pair{lenient::pal::vsReport, true}, std::pair{lenient::pal::vsList, false}}) {
+        const QPointer<QWidget> before = widgets::widgetOf(*list);
+        list->setValue(lenient::pal::ViewStyle, style);
+        QCoreApplication::processEvents();
+        QWidget* now = widgets::widgetOf(*list);
+        ASSERT_NE(now, nullptr);
+        EXPECT_TRUE(before.isNull()) << "the old widget is gone";
+        EXPECT_EQ(qobject_cast<QTreeWidget*>(now) != nullptr, isTree);
+        EXPECT_EQ(qobject_cast<QListWidget*>(now) != nullptr, !isTree);
+        EXPECT_TRUE(home->isAncestorOf(now));
+        EXPECT_EQ(now->geometry(), QRect(8, 16, 200, 100));
+        EXPECT_TRUE(now->isVisibleTo(home));
+    }
 }

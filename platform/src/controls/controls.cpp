@@ -397,6 +397,76 @@ void TWinControl::ChangeScale(int M, int D)
     for (TControl* control : m_controls) control->ChangeScale(M, D);
 }
 
+namespace {
+
+/// Sets a flag for as long as it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) noexcept : m_flag(flag) { m_flag = true; }
+    ~Raised() { m_flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+void TControl::TakeAnchorOrigin()
+{
+    TSize parentSize{-1, -1};
+    if (m_parent) {
+        parentSize = m_parent->ClientArea();
+        // Before the first placement the parent still has the size it was designed at.
+        const TSize design = m_parent->DesignSize();
+        if (!m_anchorOrigin.taken() && design.cx > 0) parentSize = {limitedSide(design.cx), limitedSide(design.cy)};
+    }
+    m_anchorOrigin = {limitedBounds(*this), parentSize};
+}
+
+void TControl::BoundsChanged()
+{
+    if (!m_aligned) {
+        TakeAnchorOrigin();
+        if (m_parent && Align() != alNone) m_parent->AlignControls();
+    }
+    if (m_windowed) static_cast<TWinControl*>(this)->AlignControls();
+}
+
+void TControl::PlaceAndAlign(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    // The controls inside keep their distances from where they are before it changes.
+    if (m_windowed)
+        for (TControl* control : static_cast<TWinControl*>(this)->m_controls)
+            if (!control->m_anchorOrigin.taken()) control->TakeAnchorOrigin();
+    SetBounds(ALeft, ATop, AWidth, AHeight);
+    BoundsChanged();
+}
+
+TSize TWinControl::ClientArea() const
+{
+    if (const auto* shown = dynamic_cast<const TControlPeer*>(peer())) return shown->clientArea();
+    return {limitedSide(ClientWidth()), limitedSide(ClientHeight())};
+}
+
+void TWinControl::AlignControls()
+{
+    if (m_aligning || m_controls.empty()) return;
+    const Raised aligning(m_aligning);
+    const TSize client = ClientArea();
+    const auto placed = alignedBounds(*this, client, [client](const TControl& c) {
+        return c.m_anchorOrigin.taken() ? c.m_anchorOrigin : TAnchorOrigin{limitedBounds(c), client};
+    });
+    for (const auto& [control, r] : placed) {
+        // A control that stays where its values put it, as far as a window goes, keeps
+        // its values.
+        if (r == limitedBounds(*control)) continue;
+        const Raised aligned(control->m_aligned);
+        control->SetBounds(r.left, r.top, r.width, r.height);
+    }
+}
+
 void TControl::Click()
 {
     if (const TMethod handler = OnClick()) handler.Code(handler.Data, this);

@@ -125,7 +125,7 @@ void ControlPeer::attach()
 {
     if (ControlPeer* parent = of(m_control.Parent())) m_widget->setParent(parent->clientWidget());
     applyBounds();
-    takeAnchorOrigin();
+    m_control.TakeAnchorOrigin();
     applyFont();
     m_widget->setEnabled(m_control.Enabled()); // before the palette, which depends on it
     applyPaletteTree();
@@ -144,21 +144,18 @@ void ControlPeer::attach()
 void ControlPeer::propertyChanged(const TPropInfo& key)
 {
     if (!m_widget) return;
+    if (&key == m_chooser) return remake();
     if (is(key, props::BoundsRect)) {
         applyBounds();
-        if (!m_placing) {
-            takeAnchorOrigin();
-            if (m_control.Align() != alNone) parentRealign();
-        }
-        realign();
+        m_control.BoundsChanged();
     } else if (is(key, props::Align, props::AlignWithMargins, props::Margins)) {
         parentRealign();
     } else if (is(key, props::Constraints)) {
-        const QSize size = constrainedSize(m_control, QSize(m_control.Width(), m_control.Height()));
-        m_control.SetBounds(m_control.Left(), m_control.Top(), size.width(), size.height());
+        const TSize size = constrainedSize(m_control, {m_control.Width(), m_control.Height()});
+        m_control.SetBounds(m_control.Left(), m_control.Top(), size.cx, size.cy);
         parentRealign();
     } else if (is(key, props::Anchors)) {
-        takeAnchorOrigin();
+        m_control.TakeAnchorOrigin();
     } else if (is(key, props::Visible)) {
         if (m_control.Parent()) m_widget->setVisible(m_control.Visible());
         else applyOwn(key); // a window shows itself
@@ -200,7 +197,7 @@ void ControlPeer::structureChanged()
         } else if (m_widget->parentWidget() != home) {
             m_widget->setParent(home);
             applyBounds();
-            takeAnchorOrigin();
+            m_control.TakeAnchorOrigin();
             applyFont();
             applyPaletteTree();
             applyHint();
@@ -240,41 +237,12 @@ void ControlPeer::refreshControls()
 
 void ControlPeer::applyBounds()
 {
-    m_widget->setGeometry(shownBounds(m_control));
-}
-
-void ControlPeer::takeAnchorOrigin()
-{
-    const TWinControl* parent = m_control.Parent();
-    QSize parentSize;
-    if (ControlPeer* p = of(parent)) parentSize = p->clientSize();
-    else if (parent) parentSize = QSize(limitedSide(parent->ClientWidth()), limitedSide(parent->ClientHeight()));
-    // Before the first placement the parent still has the size it was designed at.
-    if (parent && !m_origin.parentSize.isValid() && parent->DesignSize().cx > 0)
-        parentSize = QSize(limitedSide(parent->DesignSize().cx), limitedSide(parent->DesignSize().cy));
-    m_origin = {limitedBounds(m_control), parentSize};
+    m_widget->setGeometry(toQRect(shownBounds(m_control)));
 }
 
 void ControlPeer::realign()
 {
-    auto* win = dynamicAs<TWinControl>(&m_control);
-    if (!win || m_aligning || win->ControlCount() == 0) return;
-    m_aligning = true;
-    const QSize client = clientSize();
-    const auto placed = alignedBounds(*win, client, [client](const TControl& c) {
-        if (ControlPeer* p = of(&c); p && p->m_origin.parentSize.isValid()) return p->m_origin;
-        return AnchorOrigin{limitedBounds(c), client};
-    });
-    for (const auto& [control, r] : placed) {
-        // A control that stays where its values put it, as far as a widget goes, keeps
-        // its values.
-        if (r == limitedBounds(*control)) continue;
-        ControlPeer* p = of(control);
-        if (p) p->m_placing = true;
-        control->SetBounds(r.x(), r.y(), r.width(), r.height());
-        if (p) p->m_placing = false;
-    }
-    m_aligning = false;
+    if (auto* win = dynamicAs<TWinControl>(&m_control)) win->AlignControls();
 }
 
 void ControlPeer::parentRealign()

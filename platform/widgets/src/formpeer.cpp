@@ -296,7 +296,7 @@ private:
             for (int i = 0; i < m_form.ControlCount(); ++i) {
                 const TControl* c = m_form.Controls(i);
                 if (!c->Visible() || c->Align() != alNone) continue;
-                const QRect bounds = shownBounds(*c);
+                const QRect bounds = toQRect(shownBounds(*c));
                 size = size.expandedTo(QSize(limitedSide(std::int64_t{bounds.x()} + bounds.width()),
                                              limitedSide(std::int64_t{bounds.y()} + bounds.height())));
             }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 class QContextMenuEvent;
@@ -35,7 +36,7 @@ class PixelBudget;
 namespace widgets {
 
 /// The peer of a control: the control's widget, placed in its parent's client widget.
-class ControlPeer : public platform::ComponentPeer {
+class ControlPeer : public platform::TControlPeer {
 public:
     ControlPeer(platform::TControl& control, QWidget* widget);
     ~ControlPeer() override;
@@ -56,15 +57,14 @@ public:
     /// The widget in which the control's own controls are shown.
     virtual QWidget* clientWidget() const { return m_widget; }
     /// The size of that client area.
-    virtual QSize clientSize() const { return limitedBounds(m_control).size(); }
+    virtual QSize clientSize() const { return toQRect(limitedBounds(m_control)).size(); }
+    platform::TSize clientArea() const override { return toTSize(clientSize()); }
 
     /// Puts the widget into its parent's client widget and gives it every value; makes
     /// the peers of the controls inside.
     void attach();
     /// Places the controls inside as alignment and anchors say.
     void realign();
-    /// Where the control was when its anchor distances were last taken.
-    AnchorOrigin anchorOrigin() const { return m_origin; }
 
     // What the widget reports.
     void mouseReleased(QMouseEvent* event);
@@ -112,7 +112,6 @@ protected:
     void applyHint();
     void applyCursor();
     void applyTabOrder();
-    void takeAnchorOrigin();
     void parentRealign();
     /// The colour of the background: the control's own or its parent's; invalid when the
     /// control's class shows none.
@@ -123,11 +122,16 @@ protected:
 
     platform::TControl& m_control;
     QPointer<QWidget> m_widget;
-    AnchorOrigin m_origin;
-    bool m_aligning = false;   ///< placing the controls inside
-    bool m_placing = false;    ///< being placed by the parent's alignment
     bool m_refreshPending = false;
     bool m_ownFont = false;    ///< the widget has a font of its own, not its parent's
+    /// The property whose value chose the widget, if any (see PeerRow).
+    const platform::TPropInfo* m_chooser = nullptr;
+
+private:
+    friend std::unique_ptr<ControlPeer> makePeer(platform::TControl& control, QWidget* home);
+    /// Makes the control's peer and widget again, in place of this one, which is gone
+    /// when it returns.
+    void remake();
 };
 
 /// Whether `key` is one of `keys`: what a peer reacts to.
@@ -144,9 +148,20 @@ ControlPeer* realize(platform::TControl& control);
 std::unique_ptr<ControlPeer> makeFormPeer(platform::TCustomForm& form);
 std::unique_ptr<ControlPeer> makePlaceholderPeer(lenient::TPlaceholder& placeholder, QWidget* home);
 QMenuBar* buildMenuBar(platform::TMainMenu& menu);
-/// The peer of a control of the preview palette; null for a control of another class
-/// (and for the palette's edits and labels, which their bases' peers show).
-std::unique_ptr<ControlPeer> makePalettePeer(platform::TControl& control, QWidget* home);
+/// Makes the peer of a control, its widget inside `home`.
+using PeerMaker = std::unique_ptr<ControlPeer> (*)(platform::TControl& control, QWidget* home);
+/// A row of the table that chooses a control's widget by its class: a control's nearest
+/// class (its own or an ancestor) that has a row makes its peer. The widget of a few
+/// classes depends on a property too (a list view's ViewStyle): when that property
+/// changes, the widget is made again.
+struct PeerRow {
+    const platform::ClassInfo& (*cls)();
+    PeerMaker make;
+    const platform::TPropInfo* chooses = nullptr;
+};
+/// The rows of the preview palette's classes (the palette's edits and labels have none:
+/// their bases' peers show them).
+std::span<const PeerRow> palettePeerRows();
 
 /// Makes the peers of the parent's controls that have none; nothing while the parent
 /// has no peer itself.

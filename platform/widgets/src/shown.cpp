@@ -69,7 +69,7 @@ public:
             const QWidget* widget = peer->widget();
             // The size that the values give: the widget reaches no farther than a window
             // shows.
-            shown.bounds = QRect(widget->mapTo(m_client, QPoint()), limitedBounds(control).size());
+            shown.bounds = QRect(widget->mapTo(m_client, QPoint()), toQRect(limitedBounds(control)).size());
             shown.visible = widget->isVisibleTo(m_client->window());
             shown.enabled = peer->showsEnabled();
             takeLook(shown, *widget, shown.enabled);

@@ -9,6 +9,7 @@
 #include "lenient/palette.h"
 #include "lenient/placeholder.h"
 #include "platform/extctrls/extctrls.h"
+#include "platform/forms/forms.h"
 #include "platform/stdctrls/stdctrls.h"
 
 #include "pictures/pictures.h"
@@ -499,23 +500,48 @@ private:
 
 namespace {
 
-/// A new peer of the control, its widget made inside `home` (a window when null): made
-/// inside the parent's client widget at once, since moving a widget into a window later
-/// walks the window's whole focus chain.
-std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
+std::unique_ptr<ControlPeer> formPeer(TControl& control, QWidget*) { return makeFormPeer(static_cast<TCustomForm&>(control)); }
+
+std::unique_ptr<ControlPeer> placeholderPeer(TControl& control, QWidget* home)
 {
-    if (auto* form = dynamicAs<TCustomForm>(&control)) return makeFormPeer(*form);
-    if (auto peer = makePalettePeer(control, home)) return peer;
-    if (dynamicAs<TCustomButton>(&control)) return std::make_unique<ButtonPeer>(control, new ButtonWidget(home));
-    if (dynamicAs<TCustomEdit>(&control)) return std::make_unique<EditPeer>(control, new Peered<QLineEdit>(home));
-    if (dynamicAs<TCustomLabel>(&control)) return std::make_unique<LabelPeer>(control, new LabelWidget(home));
-    if (dynamicAs<TScrollBar>(&control)) return std::make_unique<ScrollBarPeer>(control, new Peered<QScrollBar>(home));
-    if (dynamicAs<TImage>(&control)) return std::make_unique<ImagePeer>(control, new ImageWidget(home));
-    if (auto* placeholder = dynamicAs<lenient::TPlaceholder>(&control)) return makePlaceholderPeer(*placeholder, home);
+    return makePlaceholderPeer(static_cast<lenient::TPlaceholder&>(control), home);
+}
+
+template <class Peer, class Widget>
+std::unique_ptr<ControlPeer> peerWith(TControl& control, QWidget* home)
+{
+    return std::make_unique<Peer>(control, new Widget(home));
+}
+
+/// An empty widget, for a control of no class that shows anything of its own.
+std::unique_ptr<ControlPeer> plainPeer(TControl& control, QWidget* home)
+{
     auto* widget = new Peered<QWidget>(home);
     auto peer = std::make_unique<ControlPeer>(control, widget);
     widget->peer = peer.get();
     return peer;
+}
+
+/// The widgets of the carried classes; the palette's rows are beside them.
+const PeerRow CarriedWidgets[] = {
+    {&TCustomForm::classInfo, formPeer},
+    {&TCustomButton::classInfo, peerWith<ButtonPeer, ButtonWidget>},
+    {&TCustomEdit::classInfo, peerWith<EditPeer, Peered<QLineEdit>>},
+    {&TCustomLabel::classInfo, peerWith<LabelPeer, LabelWidget>},
+    {&TScrollBar::classInfo, peerWith<ScrollBarPeer, Peered<QScrollBar>>},
+    {&TImage::classInfo, peerWith<ImagePeer, ImageWidget>},
+    {&lenient::TPlaceholder::classInfo, placeholderPeer},
+    {&TControl::classInfo, plainPeer},
+};
+
+/// The row of the control's nearest class that has one.
+const PeerRow& rowOf(const TControl& control)
+{
+    for (const ClassInfo* cls = &control.ClassType(); cls; cls = cls->parent())
+        for (std::span<const PeerRow> rows : {std::span<const PeerRow>(CarriedWidgets), palettePeerRows()})
+            for (const PeerRow& row : rows)
+                if (&row.cls() == cls) return row;
+    return CarriedWidgets[std::size(CarriedWidgets) - 1]; // every control is a TControl
 }
 
 /// Gives the control its peer, which then takes the control's values.
@@ -528,6 +554,35 @@ ControlPeer* install(TControl& control, std::unique_ptr<ControlPeer> peer)
 }
 
 } // namespace
+
+/// A new peer of the control, its widget made inside `home` (a window when null): made
+/// inside the parent's client widget at once, since moving a widget into a window later
+/// walks the window's whole focus chain.
+std::unique_ptr<ControlPeer> makePeer(TControl& control, QWidget* home)
+{
+    const PeerRow& row = rowOf(control);
+    auto peer = row.make(control, home);
+    peer->m_chooser = row.chooses;
+    return peer;
+}
+
+void ControlPeer::remake()
+{
+    TControl& control = m_control;
+    // The widgets of the controls inside go with this one's: their peers first, to be
+    // made again inside the new widget.
+    const std::function<void(TControl&)> dropInside = [&](TControl& c) {
+        if (auto* win = dynamicAs<TWinControl>(&c))
+            for (int i = 0; i < win->ControlCount(); ++i) {
+                dropInside(*win->Controls(i));
+                win->Controls(i)->setPeer(nullptr);
+            }
+    };
+    dropInside(control);
+    ControlPeer* parent = of(control.Parent());
+    install(control, makePeer(control, parent ? parent->clientWidget() : nullptr)); // this peer goes here
+    if (parent) parent->structureChanged(); // stacking and tab order
+}
 
 ControlPeer* realize(TControl& control)
 {

@@ -3,6 +3,7 @@
 // windowed control inside which it is shown; parent and owner are independent. A
 // windowed control keeps its controls in stacking order and destroys them with itself.
 
+#include "platform/controls/layout.h"
 #include "platform/controls/types.h"
 #include "platform/core/component.h"
 #include "platform/graphics/graphics.h"
@@ -75,6 +76,13 @@ inline constexpr TTypeInfo Margins = classTypeInfo("TMargins", &TMargins::classI
 inline constexpr TTypeInfo Padding = classTypeInfo("TPadding", &TPadding::classInfo, ClassRole::SubObject);
 inline constexpr TTypeInfo TouchManager = classTypeInfo("TTouchManager", &TTouchManager::classInfo, ClassRole::SubObject);
 } // namespace types
+
+/// What shows a control, as far as the layout asks it.
+class TControlPeer : public ComponentPeer {
+public:
+    /// The size of the area inside the control in which its controls are placed.
+    virtual TSize clientArea() const = 0;
+};
 
 /// Base of every control.
 class TControl : public TComponent {
@@ -150,6 +158,23 @@ public:
     /// when it has one of its own given in pixels (a font in points keeps its size).
     virtual void ChangeScale(int M, int D);
 
+    // The layout. Anchors keep a control's distances from where it was when they were
+    // last taken: where it was placed other than by alignment or anchors.
+    /// Where the control was when its anchor distances were last taken.
+    const TAnchorOrigin& AnchorOrigin() const noexcept { return m_anchorOrigin; }
+    /// Takes the distances from here, in the parent's client area as it is now; the
+    /// first time in the parent's design size, when it has one.
+    void TakeAnchorOrigin();
+    /// Whether the control is being placed by its parent's layout.
+    bool BeingAligned() const noexcept { return m_aligned; }
+    /// What follows a change of the bounds: unless the parent's layout made it, the
+    /// anchors are taken from the new place and an aligned control's parent lays out its
+    /// controls again; a windowed control lays out its own controls.
+    void BoundsChanged();
+    /// Places the control as a designer does, and lays out what depends on its place
+    /// and size: the controls aligned beside it, and those inside it.
+    void PlaceAndAlign(int ALeft, int ATop, int AWidth, int AHeight);
+
     /// The click event.
     TMethod OnClick() const;
     void SetOnClick(TMethod value);
@@ -190,6 +215,8 @@ private:
     bool m_taking = false; ///< taking a value from the parent: its flag stays
     bool m_goingAway = false; ///< being destroyed: it keeps nothing of its parent's
     bool m_windowed = false;  ///< a TWinControl, which may hold controls
+    bool m_aligned = false;   ///< being placed by the parent's layout
+    TAnchorOrigin m_anchorOrigin;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
@@ -198,13 +225,6 @@ private:
     SubObject<TSizeConstraints> m_constraints;
     SubObject<TMargins> m_margins;
     SubObject<TTouchManager> m_touch;
-};
-
-/// A width and a height.
-struct TSize {
-    int cx = 0;
-    int cy = 0;
-    friend bool operator==(const TSize&, const TSize&) = default;
 };
 
 /// A control with a window of its own, which can hold other controls.
@@ -228,6 +248,13 @@ public:
     /// Also its design size and every control inside.
     void ChangeScale(int M, int D) override;
 
+    /// The size of the area in which the controls are placed: as the control's peer
+    /// shows it, else the client size.
+    TSize ClientArea() const;
+    /// Places the controls inside as their alignment and anchors say, in the client
+    /// area as it is now (see alignedBounds).
+    void AlignControls();
+
 protected:
     /// Destroys the controls shown inside, the top one first, then goes on as a control.
     void BeforeDestruction() override;
@@ -237,6 +264,7 @@ private:
     std::vector<TControl*> m_controls;
     SubObject<TPadding> m_padding;
     TSize m_designSize;
+    bool m_aligning = false; ///< placing the controls inside
 };
 
 /// A control drawn inside its parent's window.

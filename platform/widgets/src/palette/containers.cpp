@@ -101,7 +101,7 @@ private:
         // short of the right edge; rows of equal height below the caption's line.
         const int columns = std::max(1, m_control.value(pal::Columns));
         const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-        const QRect box = limitedBounds(m_control);
+        const QRect box = toQRect(limitedBounds(m_control));
         const int textHeight = QFontMetrics(m_painted->font()).height();
         const int width = std::max(1, (box.width() - 10) / columns);
         const int height = std::max(0, box.height() - textHeight - 5);
@@ -157,7 +157,7 @@ private:
     int border() const { return m_control.value(props::BorderStyle) == bsSingle ? 2 : 0; }
     QRect inner() const
     {
-        const QRect all = limitedBounds(m_control);
+        const QRect all = toQRect(limitedBounds(m_control));
         const int b = border();
         return QRect(b, b, std::max(0, all.width() - 2 * b), std::max(0, all.height() - 2 * b));
     }
@@ -213,7 +213,7 @@ private:
     int tabHeight() const { return m_tabs->sizeHint().height(); }
     QRect inner() const
     {
-        const QRect all = limitedBounds(m_control);
+        const QRect all = toQRect(limitedBounds(m_control));
         return QRect(4, tabHeight() + 2, std::max(0, all.width() - 8), std::max(0, all.height() - tabHeight() - 6));
     }
     void applyTabs()

@@ -1,6 +1,6 @@
-// The widget of each palette class: one table, keyed by class. A control's nearest
-// class in the table chooses its widget; the look-alikes of edits and labels, pages and
-// notebooks are in no row and get their bases' widgets.
+// The widget of each palette class: rows of the table keyed by class (see PeerRow). The
+// look-alikes of edits and labels, pages and notebooks are in no row and get their
+// bases' widgets.
 
 #include "palettepeers.h"
 
@@ -20,12 +20,7 @@ std::unique_ptr<ControlPeer> listViewPeer(TControl& control, QWidget* home)
     return control.value(pal::ViewStyle) == pal::vsReport ? treeViewPeer(control, home) : iconViewPeer(control, home);
 }
 
-struct PaletteWidget {
-    const ClassInfo& (*cls)();
-    PeerMaker make;
-};
-
-const PaletteWidget PaletteWidgets[] = {
+const PeerRow PaletteWidgets[] = {
     // Containers.
     {&TPanel::classInfo, panelPeer},
     {&TGroupBox::classInfo, groupBoxPeer},
@@ -59,7 +54,7 @@ const PaletteWidget PaletteWidgets[] = {
     {&TColorListBox::classInfo, listBoxPeer},
     {&TDrawGrid::classInfo, gridPeer},
     {&TDBGrid::classInfo, gridPeer},
-    {&TListView::classInfo, listViewPeer},
+    {&TListView::classInfo, listViewPeer, &pal::ViewStyle},
     {&TTreeView::classInfo, treeViewPeer},
     {&THeaderControl::classInfo, headerPeer},
     // Bars.
@@ -78,12 +73,6 @@ const PaletteWidget PaletteWidgets[] = {
 
 } // namespace
 
-std::unique_ptr<ControlPeer> makePalettePeer(TControl& control, QWidget* home)
-{
-    for (const ClassInfo* cls = &control.ClassType(); cls; cls = cls->parent())
-        for (const PaletteWidget& row : PaletteWidgets)
-            if (&row.cls() == cls) return row.make(control, home);
-    return nullptr;
-}
+std::span<const PeerRow> palettePeerRows() { return PaletteWidgets; }
 
 } // namespace widgets

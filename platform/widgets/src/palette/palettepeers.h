@@ -95,9 +95,6 @@ protected:
     Painted* m_painted;
 };
 
-/// Makes the peer of a control of a palette class.
-using PeerMaker = std::unique_ptr<ControlPeer> (*)(platform::TControl& control, QWidget* home);
-
 // Containers.
 std::unique_ptr<ControlPeer> panelPeer(platform::TControl& control, QWidget* home);
 std::unique_ptr<ControlPeer> groupBoxPeer(platform::TControl& control, QWidget* home);

@@ -1,10 +1,8 @@
-#include "layout.h"
+#include "platform/controls/layout.h"
 
-#include <algorithm>
+#include "platform/controls/controls.h"
 
-namespace widgets {
-
-using namespace platform;
+namespace platform {
 
 namespace {
 
@@ -41,7 +39,7 @@ std::int64_t alignKey(const TControl& c, TAlign align)
 }
 
 /// Places one aligned control in the remaining area and takes its space out of it.
-QRect placeAligned(const TControl& c, TAlign align, Area& area)
+TBounds placeAligned(const TControl& c, TAlign align, Area& area)
 {
     std::int64_t ml = 0, mt = 0, mr = 0, mb = 0;
     if (c.AlignWithMargins()) {
@@ -50,15 +48,15 @@ QRect placeAligned(const TControl& c, TAlign align, Area& area)
     }
     const int areaW = limitedSide(area.right - area.left - ml - mr);
     const int areaH = limitedSide(area.bottom - area.top - mt - mb);
-    QSize size(limitedSide(c.Width()), limitedSide(c.Height()));
+    TSize size{limitedSide(c.Width()), limitedSide(c.Height())};
     switch (align) {
-    case alTop: case alBottom: size.setWidth(areaW); break;
-    case alLeft: case alRight: size.setHeight(areaH); break;
-    default: size = QSize(areaW, areaH); break;
+    case alTop: case alBottom: size.cx = areaW; break;
+    case alLeft: case alRight: size.cy = areaH; break;
+    default: size = {areaW, areaH}; break;
     }
     size = constrainedSize(c, size);
-    const std::int64_t w = size.width(), h = size.height();
-    QRect r;
+    const std::int64_t w = size.cx, h = size.cy;
+    TBounds r;
     switch (align) {
     case alTop:
         r = limitedRect(area.left + ml, area.top + mt, w, h);
@@ -83,12 +81,17 @@ QRect placeAligned(const TControl& c, TAlign align, Area& area)
 
 } // namespace
 
-QRect shownBounds(const TControl& control)
+TBounds limitedBounds(const TControl& control)
 {
-    const QRect bounds = limitedBounds(control);
+    return limitedRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+TBounds shownBounds(const TControl& control)
+{
+    const TBounds bounds = limitedBounds(control);
     // The near edge's offset into the form: the controls' places add up to it, the form's
     // own (its place on the screen) aside.
-    std::int64_t x = bounds.x(), y = bounds.y();
+    std::int64_t x = bounds.left, y = bounds.top;
     for (const TWinControl* p = control.Parent(); p && p->Parent(); p = p->Parent()) {
         x += limitedCoordinate(p->Left());
         y += limitedCoordinate(p->Top());
@@ -96,38 +99,38 @@ QRect shownBounds(const TControl& control)
     const auto side = [](int length, std::int64_t offset) {
         return static_cast<int>(std::min<std::int64_t>(length, MaxWindowSide + std::max<std::int64_t>(0, -offset)));
     };
-    return QRect(bounds.topLeft(), QSize(side(bounds.width(), x), side(bounds.height(), y)));
+    return {bounds.left, bounds.top, side(bounds.width, x), side(bounds.height, y)};
 }
 
-QRect anchoredBounds(const AnchorOrigin& origin, QSize parentSize, std::uint32_t anchors)
+TBounds anchoredBounds(const TAnchorOrigin& origin, TSize parentSize, std::uint32_t anchors)
 {
-    const QRect& b = origin.bounds;
-    const auto [x, w] = anchorAxis(b.x(), b.width(), origin.parentSize.width(), parentSize.width(),
-                                   has(anchors, akLeft), has(anchors, akRight));
-    const auto [y, h] = anchorAxis(b.y(), b.height(), origin.parentSize.height(), parentSize.height(),
-                                   has(anchors, akTop), has(anchors, akBottom));
-    return QRect(x, y, w, h);
+    const TBounds& b = origin.bounds;
+    const auto [x, w] = anchorAxis(b.left, b.width, origin.parentSize.cx, parentSize.cx, has(anchors, akLeft),
+                                   has(anchors, akRight));
+    const auto [y, h] = anchorAxis(b.top, b.height, origin.parentSize.cy, parentSize.cy, has(anchors, akTop),
+                                   has(anchors, akBottom));
+    return {x, y, w, h};
 }
 
-QSize constrainedSize(const TControl& control, QSize size)
+TSize constrainedSize(const TControl& control, TSize size)
 {
     const TSizeConstraints* c = control.Constraints();
-    int w = size.width(), h = size.height();
+    int w = size.cx, h = size.cy;
     if (c->MaxWidth() > 0) w = std::min(w, c->MaxWidth());
     if (c->MaxHeight() > 0) h = std::min(h, c->MaxHeight());
     if (c->MinWidth() > 0) w = std::max(w, c->MinWidth());
     if (c->MinHeight() > 0) h = std::max(h, c->MinHeight());
-    return QSize(limitedSide(w), limitedSide(h));
+    return {limitedSide(w), limitedSide(h)};
 }
 
-std::vector<std::pair<TControl*, QRect>>
-alignedBounds(const TWinControl& parent, QSize client, const std::function<AnchorOrigin(const TControl&)>& originOf)
+std::vector<std::pair<TControl*, TBounds>>
+alignedBounds(const TWinControl& parent, TSize client, const std::function<TAnchorOrigin(const TControl&)>& originOf)
 {
-    std::vector<std::pair<TControl*, QRect>> result;
+    std::vector<std::pair<TControl*, TBounds>> result;
     const TPadding* pad = parent.Padding();
     const std::int64_t padLeft = pad->Left(), padTop = pad->Top();
-    Area area{padLeft, padTop, std::max(padLeft, client.width() - std::int64_t{pad->Right()}),
-              std::max(padTop, client.height() - std::int64_t{pad->Bottom()})};
+    Area area{padLeft, padTop, std::max(padLeft, client.cx - std::int64_t{pad->Right()}),
+              std::max(padTop, client.cy - std::int64_t{pad->Bottom()})};
     // Each control's alignment read once: the groups below go through them all in turn.
     std::vector<std::pair<TControl*, TAlign>> controls;
     controls.reserve(static_cast<std::size_t>(parent.ControlCount()));
@@ -145,11 +148,13 @@ alignedBounds(const TWinControl& parent, QSize client, const std::function<Ancho
     constexpr std::uint32_t leftTop = (1u << akLeft) | (1u << akTop);
     for (const auto& [c, a] : controls) {
         if (a != alNone || c->Anchors() == leftTop) continue;
-        QRect r = anchoredBounds(originOf(*c), client, c->Anchors());
-        r.setSize(constrainedSize(*c, r.size()));
+        TBounds r = anchoredBounds(originOf(*c), client, c->Anchors());
+        const TSize size = constrainedSize(*c, {r.width, r.height});
+        r.width = size.cx;
+        r.height = size.cy;
         result.emplace_back(c, r);
     }
     return result;
 }
 
-} // namespace widgets
+} // namespace platform
