@@ -117,6 +117,25 @@ inline constexpr ParentValueRule ParentValues[] = {
 };
 constexpr std::size_t FontValue = 0;
 
+/// A bit of a key's address: the keys of ParentValues set a few of 64, which rules out
+/// most other keys at once (every property change of every control asks).
+std::uint64_t addressBit(const TPropInfo& key)
+{
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&key);
+    return std::uint64_t{1} << ((address * 0x9E3779B97F4A7C15u) >> 58);
+}
+
+/// False for most keys that are neither a value of ParentValues nor a flag of one.
+bool mayFollowParent(const TPropInfo& key)
+{
+    static const std::uint64_t keyBits = [] {
+        std::uint64_t bits = 0;
+        for (const auto& [value, flag] : ParentValues) bits |= addressBit(value->key()) | addressBit(flag->key());
+        return bits;
+    }();
+    return (keyBits & addressBit(key)) != 0;
+}
+
 // What a control streams by its own code: the bounds before alignment changed them and
 // whether a frame's control is one.
 inline constexpr TOwnValue ControlOwnValues[] = {
@@ -281,7 +300,7 @@ void TControl::handOn(std::size_t value)
 void TControl::PropertyChanged(const TPropInfo& key)
 {
     bool isFlag = false;
-    const std::size_t value = parentRows().ruleOf(key, isFlag);
+    const std::size_t value = mayFollowParent(key) ? parentRows().ruleOf(key, isFlag) : parentRows().count;
     if (value == parentRows().count) {
         TComponent::PropertyChanged(key);
         return;

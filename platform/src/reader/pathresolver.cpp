@@ -5,34 +5,10 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace platform {
 
 namespace {
-
-/// Whether two names hold the same bytes; a name of up to sixteen is compared a word at
-/// a time, without a call.
-bool sameBytes(std::string_view a, std::string_view b) noexcept
-{
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    // The first and the last word of each, which overlap in a name shorter than two
-    // words.
-    const auto same = [&]<class Word>(Word) {
-        Word a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), sizeof(Word));
-        std::memcpy(&a1, a.data() + n - sizeof(Word), sizeof(Word));
-        std::memcpy(&b0, b.data(), sizeof(Word));
-        std::memcpy(&b1, b.data() + n - sizeof(Word), sizeof(Word));
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    };
-    if (n > 16) return a == b;
-    if (n >= 8) return same(std::uint64_t{});
-    if (n >= 4) return same(std::uint32_t{});
-    return a == b;
-}
 
 int rowIndex(const ClassInfo& cls, const TPropInfo* row)
 {
@@ -50,10 +26,8 @@ int ownIndex(const ClassInfo& cls, const TOwnValue* own)
 
 } // namespace
 
-std::string_view PathResolver::pathOf(std::string_view bytes, Place* place, bool& known)
+std::string_view PathResolver::meet(std::string_view bytes, Place* place)
 {
-    known = place && place->named && sameBytes(bytes, place->path);
-    if (known) return bytes;
     const std::string_view path = formfile::isWellFormedUtf8(bytes) ? bytes : std::string_view();
     if (place) {
         place->path = path;
@@ -64,7 +38,7 @@ std::string_view PathResolver::pathOf(std::string_view bytes, Place* place, bool
     return path;
 }
 
-PathTarget PathResolver::resolve(TPersistent& instance, std::string_view path, Place* place, bool known, bool withOrder)
+PathTarget PathResolver::walk(TPersistent& instance, std::string_view path, Place* place, bool known, bool withOrder)
 {
     PathTarget target;
     TPersistent* object = &instance;

@@ -10,6 +10,8 @@
 #include "platform/core/persistent.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,15 +79,56 @@ public:
     /// The path that the bytes of a record's name give: themselves when they are
     /// well-formed UTF-8, else the empty path. `known` tells whether they are the path
     /// that `place` (may be null) met last, whose parts are then taken as named there.
-    static std::string_view pathOf(std::string_view bytes, Place* place, bool& known);
+    /// Inline: every record of a skin comes here.
+    static std::string_view pathOf(std::string_view bytes, Place* place, bool& known)
+    {
+        known = place && place->named && sameBytes(bytes, place->path);
+        return known ? bytes : meet(bytes, place);
+    }
 
     /// What `path` names from `instance`, walking its sub-objects (made on first use) as
     /// a read does, without reading or failing; `place` and `known` as pathOf gave them
     /// (null and false: looked up), the order only when `withOrder`.
     static PathTarget resolve(TPersistent& instance, std::string_view path, Place* place = nullptr, bool known = false,
-                              bool withOrder = false);
+                              bool withOrder = false)
+    {
+        if (!known || place->firstDot != std::string_view::npos) return walk(instance, path, place, known, withOrder);
+        // A path of one part met before.
+        PathTarget target;
+        target.object = &instance;
+        target.row = place->row;
+        target.own = place->own;
+        if (!target.row && !target.own) target.missing = path;
+        return target;
+    }
 
 private:
+    /// Whether two names hold the same bytes; a name of up to sixteen is compared a word
+    /// at a time, without a call.
+    static bool sameBytes(std::string_view a, std::string_view b) noexcept
+    {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        // The first and the last word of each, which overlap in a name shorter than two
+        // words.
+        const auto same = [&]<class Word>(Word) {
+            Word a0, a1, b0, b1;
+            std::memcpy(&a0, a.data(), sizeof(Word));
+            std::memcpy(&a1, a.data() + n - sizeof(Word), sizeof(Word));
+            std::memcpy(&b0, b.data(), sizeof(Word));
+            std::memcpy(&b1, b.data() + n - sizeof(Word), sizeof(Word));
+            return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+        };
+        if (n > 16) return a == b;
+        if (n >= 8) return same(std::uint64_t{});
+        if (n >= 4) return same(std::uint32_t{});
+        return a == b;
+    }
+    /// pathOf for bytes not met at the place: checked, and noted there.
+    static std::string_view meet(std::string_view bytes, Place* place);
+    /// resolve, part by part.
+    static PathTarget walk(TPersistent& instance, std::string_view path, Place* place, bool known, bool withOrder);
+
     bool m_remember;
     std::unordered_map<const ClassInfo*, std::vector<Place>> m_places;
 };
