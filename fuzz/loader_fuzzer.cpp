@@ -3,7 +3,8 @@
 // beyond what a failed read keeps. What loads, strictly and with a preview's liberties,
 // is written back: loading that again gives the same tree, and the bytes are the
 // input's wherever the input is one a writer could have made (its rendering compiles
-// back to it).
+// back to it). A read that remembers the paths met before and one that looks each up
+// anew end alike: the same error, or the same tree.
 
 #include "lenient/policy.h"
 #include "platform/core/classregistry.h"
@@ -35,18 +36,22 @@ struct Read {
     OwnedPtr<TForm> form{new TForm(nullptr)};
     StoredForm stored;
     bool ok = false;
+    std::string error;
 };
 
-std::unique_ptr<Read> read(std::string_view bytes, ReadPolicy& policy)
+std::unique_ptr<Read> read(std::string_view bytes, ReadPolicy& policy, bool rememberPaths = true)
 {
     auto result = std::make_unique<Read>();
     policy.keepStoredIn(&result->stored);
     try {
-        TFormReader(bytes, policy).ReadRootComponent(result->form.get());
+        TFormReader reader(bytes, policy);
+        reader.rememberPaths(rememberPaths);
+        reader.ReadRootComponent(result->form.get());
         NoteLoadedValues(result->stored, *result->form);
         result->ok = true;
-    } catch (const formfile::Exception&) {
+    } catch (const formfile::Exception& e) {
         // A bad skin fails with its message; what stays is owned by the form.
+        result->error = e.message();
     }
     policy.keepStoredIn(nullptr);
     return result;
@@ -62,9 +67,20 @@ bool writerMade(std::string_view input)
     }
 }
 
+/// What a read gives: its error, or the tree in the writer's form and as stored.
+std::string outcome(Read& result)
+{
+    if (!result.ok) return result.error;
+    return WriteComponentTree(*result.form, nullptr, WriteMode::Canonical) +
+           WriteComponentTree(*result.form, &result.stored, WriteMode::Stored);
+}
+
 void writeBack(std::string_view input, ReadPolicy& policy)
 {
+    // Each form goes before the next read, which would otherwise name its root anew.
+    const std::string lookingUp = outcome(*read(input, policy, false));
     auto first = read(input, policy);
+    if (outcome(*first) != lookingUp) std::abort();
     if (!first->ok) return;
     const std::string written = WriteComponentTree(*first->form, &first->stored, WriteMode::Stored);
     // Untouched, every record is written as it stood: the input up to the root's end.
@@ -72,8 +88,7 @@ void writeBack(std::string_view input, ReadPolicy& policy)
     if (written.size() == input.size() || writerMade(input)) {
         if (written != input) std::abort();
     }
-    // The same tree: the writer's own form of both alike. The first form goes before the
-    // second read, which would otherwise name its root anew.
+    // The same tree: the writer's own form of both alike.
     const std::string tree = WriteComponentTree(*first->form, nullptr, WriteMode::Canonical);
     first->form.reset();
     const auto again = read(written, policy);

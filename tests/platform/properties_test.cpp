@@ -3,12 +3,15 @@
 #include "platform/extctrls/extctrls.h"
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
+#include "platform/graphics/graphics.h"
 #include "platform/imglist/imglist.h"
 #include "platform/menus/menus.h"
+#include "platform/reader/pathresolver.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/stdctrls/stdctrls.h"
 
 #include "formfile/reader.h"
+#include "formfile/skinwriter.h"
 
 #include "listener.h"
 
@@ -317,6 +320,24 @@ TEST(Menus, ItemsHangBelowTheirParentsAndGoWithThem)
     EXPECT_EQ(form.ComponentCount(), 1);
 }
 
+/// Reads the value that the object's class streams by its own code under `name`, as
+/// the reader does; false (nothing read) when the class has no such value.
+bool readOwn(TPersistent& object, std::string_view name, formfile::TReader& in)
+{
+    const TOwnValue* own = object.ClassType().findOwnValue(name);
+    if (!own) return false;
+    own->Read(object, in);
+    return true;
+}
+
+/// What the write side of that value gives; "none" when it writes nothing.
+std::string writeOwn(const TPersistent& object, std::string_view name)
+{
+    formfile::compiler::SkinWriter out(16);
+    const TOwnValue* own = object.ClassType().findOwnValue(name);
+    return own && own->Write && own->Write(object, out) ? out.take() : "none";
+}
+
 TEST(OwnValues, ReadByTheClassesThatStreamThem)
 {
     const auto reader = [](const std::string& bytes) { return formfile::TReader(bytes); };
@@ -326,46 +347,151 @@ TEST(OwnValues, ReadByTheClassesThatStreamThem)
     // A list of a short string and a UTF-16 string.
     std::string bytes = "\x01" + str("one") + raw({0x12, 1, 0, 0, 0, 't', 0, 0});
     auto in = reader(bytes);
-    ASSERT_TRUE(list.ReadOwnValue("strings", in));
+    ASSERT_TRUE(readOwn(list, "strings", in));
     EXPECT_EQ(list.Text(), u"one\r\nt\r\n");
     EXPECT_EQ(in.Remaining(), 0u);
     bytes = "\x01\x02\x05" + std::string(1, '\0');
     in = reader(bytes);
-    EXPECT_EQ(errorOf([&] { list.ReadOwnValue("Strings", in); }), "Invalid property value");
-    EXPECT_FALSE(list.ReadOwnValue("Lines", in));
+    EXPECT_EQ(errorOf([&] { readOwn(list, "Strings", in); }), "Invalid property value");
+    EXPECT_FALSE(readOwn(list, "Lines", in));
 
     TPicture picture;
     bytes = binary("\x07TBitmap" "BMdata");
     in = reader(bytes);
-    ASSERT_TRUE(picture.ReadOwnValue("Data", in));
+    ASSERT_TRUE(readOwn(picture, "Data", in));
     EXPECT_EQ(picture.graphicClassName(), u"TBitmap");
     EXPECT_EQ(picture.graphicData(), "BMdata");
     bytes = binary("\x09TBitmap");
     in = reader(bytes);
-    EXPECT_EQ(errorOf([&] { picture.ReadOwnValue("Data", in); }), "Stream read error");
+    EXPECT_EQ(errorOf([&] { readOwn(picture, "Data", in); }), "Stream read error");
     bytes = str("x");
     in = reader(bytes);
-    EXPECT_EQ(errorOf([&] { picture.ReadOwnValue("Data", in); }), "Invalid property value");
+    EXPECT_EQ(errorOf([&] { readOwn(picture, "Data", in); }), "Invalid property value");
 
     OwnedPtr<TForm> owned(new TForm(nullptr));
     TForm& form = *owned;
     bytes = raw({0x01, 0x03, 0x20, 0x03, 0x03, 0xF0, 0x00, 0x00, 0x02, 0x0D});
     in = reader(bytes);
-    ASSERT_TRUE(form.ReadOwnValue("DesignSize", in));
+    ASSERT_TRUE(readOwn(form, "DesignSize", in));
     EXPECT_EQ(form.DesignSize(), (TSize{800, 240}));
-    ASSERT_TRUE(form.ReadOwnValue("TextHeight", in));
+    ASSERT_TRUE(readOwn(form, "TextHeight", in));
     EXPECT_EQ(form.TextHeight(), 13);
     bytes = "\x02\x05";
     in = reader(bytes);
-    ASSERT_TRUE(form.ReadOwnValue("ExplicitLeft", in));
+    ASSERT_TRUE(readOwn(form, "ExplicitLeft", in));
     EXPECT_EQ(form.value(props::ExplicitLeft), 5);
 
     TImageList images(nullptr);
     bytes = binary("IL\x03");
     in = reader(bytes);
-    ASSERT_TRUE(images.ReadOwnValue("Bitmap", in));
+    ASSERT_TRUE(readOwn(images, "Bitmap", in));
     EXPECT_EQ(images.bitmapData(), "IL\x03");
     // A control does not read a value of the image list.
     in = reader(bytes);
-    EXPECT_FALSE(form.ReadOwnValue("Bitmap", in));
+    EXPECT_FALSE(readOwn(form, "Bitmap", in));
+
+    // A non-visual component's design position, its name in any case as published names
+    // are looked up.
+    for (const char* name : {"Left", "left", "LEFT"}) {
+        bytes = "\x02\x07";
+        in = reader(bytes);
+        images.SetDesignInfo(0x00090000);
+        ASSERT_TRUE(readOwn(images, name, in)) << name;
+        EXPECT_EQ(images.DesignInfo(), 0x00090007) << name;
+    }
+}
+
+TEST(PathResolver, NamesWhatAReadAppliesAndRemembersItAtEachPlace)
+{
+    OwnedPtr<TForm> form(new TForm(nullptr));
+    TImageList* images = new TImageList(form.get());
+    TPersistent* font = form->Font();
+    struct Case {
+        TPersistent* from;
+        const char* path;
+        TPersistent* object; // null: an inner part holds no object
+        const char* row;     // the row's name, or the own value's (with own)
+        bool own;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {form.get(), "Caption", form.get(), "Caption", false, ""},
+        {form.get(), "font.style", font, "Style", false, ""},
+        {form.get(), "TextHeight", form.get(), "TextHeight", true, ""},
+        {form.get(), "DesignSize", form.get(), "DesignSize", true, ""},
+        {images, "Left", images, "Left", true, ""},
+        {images, "top", images, "Top", true, ""},
+        {form.get(), "Font.Foo", font, nullptr, false, "Foo"},
+        {form.get(), "Foo.Bar", form.get(), nullptr, false, "Foo.Bar"},
+        {form.get(), "Caption.X", nullptr, nullptr, false, ""},
+        {form.get(), "Foo", form.get(), nullptr, false, "Foo"},
+    };
+    PathResolver remembering;
+    for (const Case& c : cases) {
+        // Looked up; then at a place met for the first time, and again.
+        auto& places = *remembering.placesOf(c.from->ClassType());
+        places.resize(1);
+        places[0] = {};
+        for (int meeting = 0; meeting < 3; ++meeting) {
+            bool known = false;
+            PathResolver::Place* place = meeting == 0 ? nullptr : &places[0];
+            const std::string_view path = PathResolver::pathOf(c.path, place, known);
+            // A path that reaches no object is looked up each time.
+            EXPECT_EQ(known, meeting == 2 && c.object) << c.path;
+            const PathTarget target = PathResolver::resolve(*c.from, path, place, known);
+            EXPECT_EQ(target.object, c.object) << c.path << " " << meeting;
+            const std::string_view named = target.row ? target.row->Name : target.own ? target.own->Name : "";
+            EXPECT_EQ(named, c.row ? c.row : "") << c.path << " " << meeting;
+            EXPECT_EQ(target.own != nullptr, c.own) << c.path << " " << meeting;
+            EXPECT_EQ(target.missing, c.missing) << c.path << " " << meeting;
+        }
+    }
+    // Switched off, nothing is remembered.
+    remembering.remember(false);
+    EXPECT_EQ(remembering.placesOf(form->ClassType()), nullptr);
+    // A path whose bytes are not well-formed is the empty one.
+    bool known = true;
+    EXPECT_EQ(PathResolver::pathOf("Cap\xFFtion", nullptr, known), "");
+    EXPECT_FALSE(known);
+}
+
+TEST(OwnValues, WriteBackWhatTheyReadInTheWritersForm)
+{
+    OwnedPtr<TForm> form(new TForm(nullptr));
+    TStringList list;
+    TPicture picture;
+    TBitmap bitmap;
+    TImageList images(nullptr);
+    struct Case {
+        TPersistent* object;
+        const char* name;
+        std::string bytes; // in the writer's form
+    };
+    const Case cases[] = {
+        {&list, "Strings", "\x01" + str("one") + str("t") + std::string(1, '\0')},
+        {&picture, "Data", binary("\x07TBitmap" "BMdata")},
+        {&bitmap, "Data", binary("BM\x01\x02")},
+        {form.get(), "DesignSize", raw({0x01, 0x03, 0x20, 0x03, 0x03, 0xF0, 0x00, 0x00})},
+        {form.get(), "TextHeight", "\x02\x0D"},
+        {form.get(), "ExplicitWidth", raw({0x03, 0x2C, 0x01})},
+        {form.get(), "IsControl", "\x09"},
+        {&images, "Bitmap", binary("IL\x03")},
+        {&images, "Left", "\x02\xF8"},
+        {&images, "Top", raw({0x03, 0x2C, 0x01})},
+    };
+    for (const Case& c : cases) {
+        formfile::TReader in(c.bytes);
+        ASSERT_TRUE(readOwn(*c.object, c.name, in)) << c.name;
+        EXPECT_EQ(writeOwn(*c.object, c.name), c.bytes) << c.name;
+    }
+    // What a new object holds is not stored; nor what a form reads and drops.
+    const TStringList empty;
+    const TPicture none;
+    EXPECT_EQ(writeOwn(empty, "Strings"), "none");
+    EXPECT_EQ(writeOwn(none, "Data"), "none");
+    const OwnedPtr<TForm> fresh(new TForm(nullptr));
+    EXPECT_EQ(writeOwn(*fresh, "DesignSize"), "none");
+    formfile::TReader in(std::string_view("\x09"));
+    ASSERT_TRUE(readOwn(*form, "IgnoreFontProperty", in));
+    EXPECT_EQ(writeOwn(*form, "IgnoreFontProperty"), "none");
 }

@@ -7,7 +7,9 @@
 
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
+#include "platform/extctrls/extctrls.h"
 #include "platform/forms/forms.h"
+#include "platform/imglist/imglist.h"
 #include "platform/reader/formreader.h"
 #include "platform/stdctrls/stdctrls.h"
 #include "platform/writer/formwriter.h"
@@ -173,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(RealSkins, FormWriterChange, ::testing::ValuesIn(std::v
     {"event", Form7, "Button1.OnClick", "Button1Done", {"-     OnClick = Button1Click", "+     OnClick = Button1Done"}},
     {"value back to its default", "0f17b993579f.bin", "Image1.Visible", "True", {"-     Visible = False"}},
     {"property the file did not hold", Form7, "Edit1.ReadOnly", "True", {"+     ReadOnly = True"}},
+    {"own value of a memo", "e39c88d3f67a.bin", "Memo1.Lines.Strings", "('one' 'two')",
+     {"-       '')", "+       'one'", "+       'two')"}},
+    {"own value of a form", "e39c88d3f67a.bin", "ShowAllDlg.TextHeight", "16",
+     {"-   TextHeight = 13", "+   TextHeight = 16"}},
 }), [](const ::testing::TestParamInfo<ChangeCase>& param) {
     std::string name = param.param.what;
     std::replace(name.begin(), name.end(), ' ', '_');
@@ -230,6 +236,32 @@ TEST(FormWriter, ComponentMadeByCodeComesLastInItsParent)
                                                                    "end\r\n";
     EXPECT_EQ(formfile::ObjectBinaryToText(WriteComponentTree(*loaded->form, &loaded->stored, WriteMode::Stored)),
               expected);
+}
+
+TEST(FormWriter, ComponentMadeByCodeIsWrittenWithTheValuesOfItsOwnCode)
+{
+    const auto loaded = load(testsupport::skinFromText("object Form1: TForm1\r\n  TextHeight = 13\r\nend\r\n"), false);
+    ASSERT_TRUE(loaded->form);
+    auto* image = new TImage(loaded->form.get());
+    image->SetName(u"Image1");
+    image->SetParent(loaded->form.get());
+    image->Picture()->setGraphic(u"TBitmap", "BM");
+    auto* images = new TImageList(loaded->form.get());
+    images->SetName(u"ImageList1");
+    const auto paths = [&](const TComponent& component) {
+        std::vector<std::string> out;
+        for (const auto& [path, value] : WrittenRecords(component, *loaded->form, &loaded->stored, WriteMode::Stored))
+            out.push_back(path + (path.ends_with("Data") ? " = " + value : ""));
+        return out;
+    };
+    // A picture's data: its class name after a length byte, then the graphic's bytes.
+    const std::string data = std::string("\x0A\x0A\0\0\0\x07TBitmapBM", 15);
+    const std::vector<std::string> written = paths(*image);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "Picture.Data = " + data);
+    // Nothing to store while a list holds no images.
+    EXPECT_EQ(paths(*images), std::vector<std::string>{});
+    EXPECT_EQ(paths(*loaded->form), std::vector<std::string>{"TextHeight"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/controls/controls.h"
 
 #include "platform/core/classinfo.h"
+#include "platform/core/ownvalues.h"
 #include "platform/catalogue/modules.h"
 #include "platform/core/stdtypes.h"
 #include "platform/imglist/imglist.h"
@@ -12,8 +13,6 @@
 #include <cstdlib>
 #include <array>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace platform {
 
@@ -106,12 +105,9 @@ inline constexpr TPropInfo TouchManagerProperties[] = {
     ordProp("TabletOptions", types::TabletOptions, bit(toPressAndHold) | bit(toPenTapFeedback)),
 };
 
-// The values that a control takes from its parent while its flag is set.
-struct ParentValue {
-    const TPropInfo* value;
-    const TPropInfo* flag;
-};
-inline constexpr ParentValue ParentValues[] = {
+// The values that a control takes from its parent while its flag is set; the font is
+// the first.
+inline constexpr ParentValueRule ParentValues[] = {
     {&props::Font, &props::ParentFont},
     {&props::Color, &props::ParentColor},
     {&props::ShowHint, &props::ParentShowHint},
@@ -120,49 +116,63 @@ inline constexpr ParentValue ParentValues[] = {
     {&props::DoubleBuffered, &props::ParentDoubleBuffered},
 };
 constexpr std::size_t FontValue = 0;
-constexpr std::size_t ParentValueCount = std::size(ParentValues);
 
 /// A bit of a key's address: the keys of ParentValues set a few of 64, which rules out
-/// most other keys at once (every property change asks).
+/// most other keys at once (every property change of every control asks).
 std::uint64_t addressBit(const TPropInfo& key)
 {
     const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&key);
     return std::uint64_t{1} << ((address * 0x9E3779B97F4A7C15u) >> 58);
 }
 
-/// The value of ParentValues that `key` is, or whose flag it is; ParentValueCount for
-/// any other key.
-std::size_t parentValueOf(const TPropInfo& key, bool& isFlag)
+/// False for most keys that are neither a value of ParentValues nor a flag of one.
+bool mayFollowParent(const TPropInfo& key)
 {
     static const std::uint64_t keyBits = [] {
         std::uint64_t bits = 0;
-        for (const auto& [value, flag] : ParentValues) bits |= addressBit(*value) | addressBit(*flag);
+        for (const auto& [value, flag] : ParentValues) bits |= addressBit(value->key()) | addressBit(flag->key());
         return bits;
     }();
-    if (!(keyBits & addressBit(key))) return ParentValueCount;
-    for (std::size_t i = 0; i < ParentValueCount; ++i)
-        if (&key == ParentValues[i].value || &key == ParentValues[i].flag) {
-            isFlag = &key == ParentValues[i].flag;
-            return i;
-        }
-    return ParentValueCount;
+    return (keyBits & addressBit(key)) != 0;
 }
+
+// What a control streams by its own code: the bounds before alignment changed them and
+// whether a frame's control is one.
+inline constexpr TOwnValue ControlOwnValues[] = {
+    own::keptBoolean<props::IsControl>(),
+    own::keptInteger<props::ExplicitLeft>(),
+    own::keptInteger<props::ExplicitTop>(),
+    own::keptInteger<props::ExplicitWidth>(),
+    own::keptInteger<props::ExplicitHeight>(),
+};
 
 } // namespace
 
-/// A class's rows of the values of ParentValues and their flags: null where the class
-/// does not publish the value (it neither takes it nor hands it on), and for a flag
-/// where it does not take the value.
-struct TControl::ParentRows {
-    std::array<const TPropInfo*, ParentValueCount> value{};
-    std::array<const TPropInfo*, ParentValueCount> flag{};
-    /// Bits of the values with a row, and of those with a flag.
-    unsigned carries = 0;
-    unsigned takes = 0;
+// A windowed control's size at design time, from which its anchored controls keep their
+// distances: a list of the width and the height.
+struct TWinControl::OwnValues {
+    static void readDesignSize(TPersistent& self, formfile::TReader& reader)
+    {
+        reader.ReadListBegin();
+        TSize size;
+        size.cx = reader.ReadInteger();
+        size.cy = reader.ReadInteger();
+        reader.ReadListEnd();
+        static_cast<TWinControl&>(self).m_designSize = size;
+    }
+    static bool writeDesignSize(const TPersistent& self, formfile::compiler::SkinWriter& out)
+    {
+        const TSize size = static_cast<const TWinControl&>(self).m_designSize;
+        if (size.cx == 0 && size.cy == 0) return false;
+        own::writeIntegerList(out, std::array{size.cx, size.cy});
+        return true;
+    }
+    static constexpr TOwnValue rows[] = {{"DesignSize", readDesignSize, writeDesignSize}};
 };
 
-PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl)
-PLATFORM_CLASS_RECORD(TWinControl, module::Controls)
+PLATFORM_CLASS_RECORD(TControl, module::Controls, ControlProperties, cfControl,
+                      {.ownValues = ControlOwnValues, .parentValues = ParentValues})
+PLATFORM_CLASS_RECORD(TWinControl, module::Controls, {}, 0, {.ownValues = TWinControl::OwnValues::rows})
 PLATFORM_CLASS_RECORD(TSizeConstraints, module::Controls, SizeConstraintsProperties)
 PLATFORM_CLASS_RECORD(TMargins, module::Controls, MarginsProperties)
 PLATFORM_CLASS_RECORD(TPadding, module::Controls, PaddingProperties)
@@ -198,44 +208,11 @@ void TControl::SetParent(TWinControl* AParent)
     if (m_parent) {
         m_parent->m_controls.push_back(this);
         const unsigned shared = parentRows().takes & m_parent->parentRows().carries;
-        for (std::size_t value = 0; value < ParentValueCount; ++value)
+        for (std::size_t value = 0; value < parentRows().count; ++value)
             if ((shared & (1u << value)) && flagSet(*parentRows().flag[value])) takeFromParent(value);
         if (m_parent->peer()) m_parent->peer()->structureChanged();
     }
     if (peer()) peer()->structureChanged();
-}
-
-const TControl::ParentRows& TControl::findParentRows() const
-{
-    // Made once for each class and shared by its controls; the last classes met are at
-    // hand without the lock, as a skin makes controls of a few classes by the thousand.
-    const ClassInfo& cls = ClassType();
-    thread_local std::array<std::pair<const ClassInfo*, const ParentRows*>, 8> recent{};
-    thread_local std::size_t next = 0;
-    for (const auto& [known, rows] : recent)
-        if (known == &cls) return *(m_parentRows = rows);
-    static std::mutex lock;
-    static std::unordered_map<const ClassInfo*, std::unique_ptr<ParentRows>> made;
-    std::lock_guard guard(lock);
-    auto& rows = made[&cls];
-    if (!rows) {
-        rows = std::make_unique<ParentRows>();
-        for (std::size_t i = 0; i < ParentValueCount; ++i) {
-            const auto [value, flag] = ParentValues[i];
-            if (carriesUnpublished(*value)) {
-                rows->value[i] = value;
-                rows->flag[i] = flag;
-            } else {
-                rows->value[i] = cls.findRow(*value);
-                if (rows->value[i]) rows->flag[i] = cls.findRow(*flag);
-            }
-            if (rows->value[i]) rows->carries |= 1u << i;
-            if (rows->flag[i]) rows->takes |= 1u << i;
-        }
-    }
-    recent[next] = {&cls, rows.get()};
-    next = (next + 1) % recent.size();
-    return *(m_parentRows = rows.get());
 }
 
 const TFont& TControl::fontValues() const
@@ -261,8 +238,6 @@ void TControl::keepParentFont()
     if (!theirs.isDefault()) m_font.get(*this, props::Font)->takeValues(&theirs, true);
 }
 
-bool TControl::carriesUnpublished(const TPropInfo&) const { return false; }
-
 bool TControl::flagSet(const TPropInfo& flag) const
 {
     const PropValue* held = kept(flag.key());
@@ -279,8 +254,8 @@ bool TControl::follows(std::size_t value) const
 bool TControl::followsParent(const TPropInfo& key) const
 {
     bool isFlag = false;
-    const std::size_t value = parentValueOf(key, isFlag);
-    return value < ParentValueCount && !isFlag && follows(value);
+    const std::size_t value = parentRows().ruleOf(key, isFlag);
+    return value < parentRows().count && !isFlag && follows(value);
 }
 
 void TControl::takeFromParent(std::size_t value)
@@ -325,8 +300,8 @@ void TControl::handOn(std::size_t value)
 void TControl::PropertyChanged(const TPropInfo& key)
 {
     bool isFlag = false;
-    const std::size_t value = parentValueOf(key, isFlag);
-    if (value == ParentValueCount) {
+    const std::size_t value = mayFollowParent(key) ? parentRows().ruleOf(key, isFlag) : parentRows().count;
+    if (value == parentRows().count) {
         TComponent::PropertyChanged(key);
         return;
     }
@@ -470,32 +445,6 @@ void TWinControl::AlignControls()
 void TControl::Click()
 {
     if (const TMethod handler = OnClick()) handler.Code(handler.Data, this);
-}
-
-bool TControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    for (const Key<int>* bound : {&props::ExplicitLeft, &props::ExplicitTop, &props::ExplicitWidth, &props::ExplicitHeight})
-        if (isOwnValue(name, bound->Name)) {
-            setValue(*bound, reader.ReadInteger());
-            return true;
-        }
-    if (isOwnValue(name, props::IsControl.Name)) {
-        setValue(props::IsControl, reader.ReadBoolean());
-        return true;
-    }
-    return TComponent::ReadOwnValue(name, reader);
-}
-
-bool TWinControl::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, "DesignSize")) return TControl::ReadOwnValue(name, reader);
-    reader.ReadListBegin();
-    TSize size;
-    size.cx = reader.ReadInteger();
-    size.cy = reader.ReadInteger();
-    reader.ReadListEnd();
-    m_designSize = size;
-    return true;
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation)

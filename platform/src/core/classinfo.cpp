@@ -24,6 +24,9 @@ struct ClassInfo::Lookup {
     std::vector<NameSlot> byName;
     /// The rows by their keys.
     std::unordered_map<const TPropInfo*, const TPropInfo*> byKey;
+    /// The own values, and the rows of the values taken from parents.
+    std::vector<const TOwnValue*> own;
+    ParentRows parents;
 
     std::size_t mask() const noexcept { return byName.size() - 1; }
     void fileNames()
@@ -50,9 +53,9 @@ struct ClassInfo::Lookup {
 };
 
 ClassInfo::ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
-                     Factory factory, std::span<const TPropInfo> properties, unsigned flags) noexcept
+                     Factory factory, std::span<const TPropInfo> properties, unsigned flags, ClassRows rows) noexcept
     : m_name(name), m_parent(parent), m_module(moduleName), m_factory(factory), m_properties(properties),
-      m_flags(flags)
+      m_flags(flags), m_rows(rows)
 {
 }
 
@@ -83,6 +86,31 @@ bool ClassInfo::hasFlag(ClassFlag flag) const noexcept
     return false;
 }
 
+ParentRows ClassInfo::parentRowsOf(const Lookup& table) const
+{
+    std::span<const ParentValueRule> rules;
+    for (const ClassInfo* c = this; c && rules.empty(); c = c->m_parent) rules = c->m_rows.parentValues;
+    ParentRows rows;
+    rows.count = std::min(rules.size(), ParentRows::Max);
+    const auto rowOfKey = [&](const TPropInfo& key) -> const TPropInfo* {
+        const auto it = table.byKey.find(&key.key());
+        return it == table.byKey.end() ? nullptr : it->second;
+    };
+    for (std::size_t i = 0; i < rows.count; ++i) {
+        rows.value[i] = rowOfKey(*rules[i].value);
+        if (rows.value[i]) rows.flag[i] = rowOfKey(*rules[i].flag);
+        if (rows.value[i]) {
+            rows.carries |= 1u << i;
+            rows.keys[2 * i] = &rules[i].value->key();
+        }
+        if (rows.flag[i]) {
+            rows.takes |= 1u << i;
+            rows.keys[2 * i + 1] = &rules[i].flag->key();
+        }
+    }
+    return rows;
+}
+
 const ClassInfo::Lookup& ClassInfo::lookup() const
 {
     // Every property read by name comes here.
@@ -103,6 +131,18 @@ const ClassInfo::Lookup& ClassInfo::lookup() const
         }
         table->fileNames();
         for (const TPropInfo* row : table->rows) table->byKey.emplace(&row->key(), row);
+        if (m_parent) {
+            const auto inheritedOwn = m_parent->ownValues();
+            table->own.assign(inheritedOwn.begin(), inheritedOwn.end());
+        }
+        for (const TOwnValue& row : m_rows.ownValues) {
+            const auto hidden = std::find_if(table->own.begin(), table->own.end(), [&](const TOwnValue* existing) {
+                return AsciiCaseEqual{}(existing->Name, row.Name);
+            });
+            if (hidden != table->own.end()) *hidden = &row;
+            else table->own.push_back(&row);
+        }
+        table->parents = parentRowsOf(*table);
         m_lookup = std::move(table);
         m_lookupReady.store(m_lookup.get(), std::memory_order_release);
     });
@@ -122,6 +162,17 @@ const TPropInfo* ClassInfo::findRow(const TPropInfo& key) const
     const auto it = table.byKey.find(&key.key());
     return it == table.byKey.end() ? nullptr : it->second;
 }
+
+std::span<const TOwnValue* const> ClassInfo::ownValues() const { return lookup().own; }
+
+const TOwnValue* ClassInfo::findOwnValue(std::string_view name) const
+{
+    for (const TOwnValue* row : lookup().own)
+        if (AsciiCaseEqual{}(row->Name, name)) return row;
+    return nullptr;
+}
+
+const ParentRows& ClassInfo::parentRows() const { return lookup().parents; }
 
 bool ClassInfo::hasMethod(std::string_view) const noexcept { return false; }
 

@@ -10,6 +10,7 @@
 #include "platform/text/strutils.h"
 
 #include "formfile/reader.h"
+#include "formfile/skinwriter.h"
 
 #include <algorithm>
 
@@ -26,9 +27,34 @@ inline constexpr TPropInfo ComponentProperties[] = {
         })),
     props::Tag,
 };
+/// The design position of a non-visual component, a word of its design information
+/// each (controls publish Left and Top, whose rows win before these are asked): the
+/// word at `Shift`, written as a signed 16-bit number.
+template <int Shift>
+void readDesignWord(TPersistent& self, formfile::TReader& reader)
+{
+    auto& component = static_cast<TComponent&>(self);
+    const auto info = static_cast<std::uint32_t>(component.DesignInfo());
+    const std::uint32_t word = static_cast<std::uint32_t>(reader.ReadInteger()) & 0xFFFFu;
+    component.SetDesignInfo(static_cast<std::int32_t>((info & ~(0xFFFFu << Shift)) | (word << Shift)));
+}
+
+template <int Shift>
+bool writeDesignWord(const TPersistent& self, formfile::compiler::SkinWriter& out)
+{
+    const auto info = static_cast<std::uint32_t>(static_cast<const TComponent&>(self).DesignInfo());
+    out.writeInteger(static_cast<std::int16_t>(info >> Shift));
+    return true;
+}
+
+inline constexpr TOwnValue ComponentOwnValues[] = {
+    {"Left", readDesignWord<0>, writeDesignWord<0>},
+    {"Top", readDesignWord<16>, writeDesignWord<16>},
+};
+
 } // namespace
 
-PLATFORM_CLASS_RECORD(TComponent, module::Classes, ComponentProperties)
+PLATFORM_CLASS_RECORD(TComponent, module::Classes, ComponentProperties, 0, {.ownValues = ComponentOwnValues})
 
 struct TComponent::Ties {
     std::vector<TComponent*> components;
@@ -195,26 +221,6 @@ void TComponent::Loaded() { m_state &= ~csLoading; }
 void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::SetChildOrder(TComponent*, int) {}
-
-bool TComponent::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    // The design position of a non-visual component; controls publish Left and Top,
-    // which win before this is asked.
-    const auto setWord = [this](int shift, std::int32_t value) {
-        const auto info = static_cast<std::uint32_t>(m_designInfo);
-        const std::uint32_t mask = 0xFFFFu << shift;
-        m_designInfo = static_cast<std::int32_t>((info & ~mask) | ((static_cast<std::uint32_t>(value) & 0xFFFFu) << shift));
-    };
-    if (name == "Left") {
-        setWord(0, reader.ReadInteger());
-        return true;
-    }
-    if (name == "Top") {
-        setWord(16, reader.ReadInteger());
-        return true;
-    }
-    return TPersistent::ReadOwnValue(name, reader);
-}
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {

@@ -51,8 +51,6 @@ void TPersistent::assignKept(const TPersistent* Source, const ClassInfo& base)
     }
 }
 
-bool TPersistent::ReadOwnValue(std::string_view, formfile::TReader&) { return false; }
-
 const PropValue* TPersistent::kept(const TPropInfo& key) const
 {
     for (const auto& [slot, value] : m_values)

@@ -1,12 +1,11 @@
 #include "platform/forms/datamodule.h"
 
 #include "platform/core/classinfo.h"
+#include "platform/core/ownvalues.h"
 #include "platform/catalogue/modules.h"
 #include "platform/core/published.h"
 #include "platform/core/stdtypes.h"
 #include "platform/forms/application.h"
-
-#include "formfile/reader.h"
 
 namespace platform {
 
@@ -24,21 +23,15 @@ inline constexpr Key<int> Width{ordProp("Width", types::Integer, 0), &Width};
 inline constexpr Key<int> HorizontalOffset{ordProp("HorizontalOffset", types::Integer, 0), &HorizontalOffset};
 inline constexpr Key<int> VerticalOffset{ordProp("VerticalOffset", types::Integer, 0), &VerticalOffset};
 inline constexpr Key<int> PixelsPerInch{ordProp("PixelsPerInch", types::Integer, 0), &PixelsPerInch};
+inline constexpr TOwnValue DataModuleOwnValues[] = {
+    own::keptInteger<Height>(),         own::keptInteger<Width>(), own::keptInteger<HorizontalOffset>(),
+    own::keptInteger<VerticalOffset>(), own::keptInteger<PixelsPerInch>(),
+};
 } // namespace
 
-PLATFORM_CLASS_RECORD(TDataModule, module::Classes, DataModuleProperties)
+PLATFORM_CLASS_RECORD(TDataModule, module::Classes, DataModuleProperties, 0, {.ownValues = DataModuleOwnValues})
 
 TDataModule::TDataModule(TComponent* AOwner) : TComponent(AOwner) { Screen()->AddDataModule(this); }
-
-bool TDataModule::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    for (const Key<int>* key : {&Height, &Width, &HorizontalOffset, &VerticalOffset, &PixelsPerInch})
-        if (isOwnValue(name, key->Name)) {
-            setValue(*key, reader.ReadInteger());
-            return true;
-        }
-    return TComponent::ReadOwnValue(name, reader);
-}
 
 void TDataModule::BeforeDestruction()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/controls/rows.h"
 #include "platform/core/classinfo.h"
+#include "platform/core/ownvalues.h"
 #include "platform/catalogue/modules.h"
 #include "platform/forms/application.h"
 #include "platform/menus/menus.h"
@@ -160,12 +161,22 @@ inline constexpr TPropInfo FormWrittenLast[] = {form::PixelsPerInch};
 inline constexpr auto FormProperties =
     joinRows(FormOwnRows, DockDropEvents, KeyEvents, MouseEvents, LaterControlRows, FormWrittenLast);
 
+// What a form streams by its own code, after its controls' values: `PixelsPerInch` where
+// its class does not publish it, `TextHeight`, and two values of later writers that it
+// reads and drops, `IgnoreFontProperty` (a Boolean) and `OldCreateOrder` (any value).
+inline constexpr TOwnValue FormOwnValues[] = {
+    own::keptInteger<form::PixelsPerInch>(),
+    own::keptInteger<form::TextHeight>(true),
+    own::dropped("IgnoreFontProperty", [](TPersistent&, formfile::TReader& in) { in.ReadBoolean(); }),
+    own::dropped("OldCreateOrder", [](TPersistent&, formfile::TReader& in) { in.SkipValue(); }),
+};
+
 } // namespace
 
 PLATFORM_CLASS_RECORD(TControlScrollBar, module::Forms, ControlScrollBarProperties)
 PLATFORM_CLASS_RECORD(TGlassFrame, module::Forms, GlassFrameProperties)
 PLATFORM_CLASS_RECORD(TScrollingWinControl, module::Forms, ScrollingWinControlProperties)
-PLATFORM_CLASS_RECORD(TCustomForm, module::Forms)
+PLATFORM_CLASS_RECORD(TCustomForm, module::Forms, {}, 0, {.ownValues = FormOwnValues})
 PLATFORM_CLASS_RECORD(TForm, module::Forms, FormProperties)
 PLATFORM_CLASS_RECORD(TCustomDockForm, module::Forms)
 
@@ -186,24 +197,6 @@ void TCustomForm::SetChildOrder(TComponent* Child, int Order)
 
 TMainMenu* TCustomForm::Menu() const { return value(form::Menu); }
 TMenuItem* TCustomForm::WindowMenu() const { return value(form::WindowMenu); }
-
-bool TCustomForm::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    for (const Key<int>* key : {&form::TextHeight, &form::PixelsPerInch})
-        if (isOwnValue(name, key->Name)) {
-            setValue(*key, reader.ReadInteger());
-            return true;
-        }
-    if (isOwnValue(name, "IgnoreFontProperty")) {
-        reader.ReadBoolean();
-        return true;
-    }
-    if (isOwnValue(name, "OldCreateOrder")) {
-        reader.SkipValue();
-        return true;
-    }
-    return TScrollingWinControl::ReadOwnValue(name, reader);
-}
 
 FrameSize frameSize(TFormBorderStyle style, bool menu)
 {

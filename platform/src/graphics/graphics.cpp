@@ -6,6 +6,7 @@
 #include "platform/core/stdtypes.h"
 
 #include "formfile/reader.h"
+#include "formfile/skinwriter.h"
 #include "formfile/textcodec.h"
 
 #include <cstdlib>
@@ -45,18 +46,62 @@ inline constexpr TPropInfo BrushProperties[] = {
     props::brush::Style,
 };
 
+void readGraphicData(TPersistent& self, formfile::TReader& reader)
+{
+    static_cast<TGraphic&>(self).setData(readBinaryValue(reader));
+}
+
+bool writeGraphicData(const TPersistent& self, formfile::compiler::SkinWriter& out)
+{
+    const auto& graphic = static_cast<const TGraphic&>(self);
+    if (graphic.Empty()) return false;
+    out.writeBinary(graphic.data());
+    return true;
+}
+
+/// A length byte and the graphic's class name in the ANSI code page, then the graphic's
+/// stream.
+void readPictureData(TPersistent& self, formfile::TReader& reader)
+{
+    auto& picture = static_cast<TPicture&>(self);
+    const std::string bytes = readBinaryValue(reader);
+    if (bytes.empty()) {
+        picture.Clear();
+        return;
+    }
+    const std::size_t nameLength = static_cast<std::uint8_t>(bytes[0]);
+    if (nameLength + 1 > bytes.size()) throw EReadError(std::string(formfile::msg::StreamReadError));
+    picture.setGraphic(formfile::decodeAnsi(std::string_view(bytes).substr(1, nameLength)), bytes.substr(nameLength + 1));
+}
+
+bool writePictureData(const TPersistent& self, formfile::compiler::SkinWriter& out)
+{
+    const auto& picture = static_cast<const TPicture&>(self);
+    if (picture.graphicClassName().empty() && picture.graphicData().empty()) return false;
+    std::string name = formfile::encodeAnsi(picture.graphicClassName());
+    if (name.size() > 255) name.resize(255);
+    std::string bytes(1, static_cast<char>(name.size()));
+    bytes += name;
+    bytes += picture.graphicData();
+    out.writeBinary(bytes);
+    return true;
+}
+
+inline constexpr TOwnValue GraphicOwnValues[] = {{"Data", readGraphicData, writeGraphicData, true}};
+inline constexpr TOwnValue PictureOwnValues[] = {{"Data", readPictureData, writePictureData, true}};
+
 } // namespace
 
 PLATFORM_CLASS_RECORD(TGraphicsObject, module::Graphics)
 PLATFORM_CLASS_RECORD(TFont, module::Graphics, FontProperties)
 PLATFORM_CLASS_RECORD(TPen, module::Graphics, PenProperties)
 PLATFORM_CLASS_RECORD(TBrush, module::Graphics, BrushProperties)
-PLATFORM_CLASS_RECORD(TGraphic, module::Graphics)
+PLATFORM_CLASS_RECORD(TGraphic, module::Graphics, {}, 0, {.ownValues = GraphicOwnValues})
 PLATFORM_CLASS_RECORD(TBitmap, module::Graphics)
 PLATFORM_CLASS_RECORD(TIcon, module::Graphics)
 PLATFORM_CLASS_RECORD(TMetafile, module::Graphics)
 PLATFORM_CLASS_RECORD(TWICImage, module::Graphics)
-PLATFORM_CLASS_RECORD(TPicture, module::Graphics)
+PLATFORM_CLASS_RECORD(TPicture, module::Graphics, {}, 0, {.ownValues = PictureOwnValues})
 
 void TGraphicsObject::Assign(const TPersistent* Source) { assignKept(Source, ClassType()); }
 
@@ -97,12 +142,6 @@ void TGraphic::Assign(const TPersistent* Source)
     setData(static_cast<const TGraphic*>(Source)->m_data);
 }
 
-bool TGraphic::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, "Data")) return TInterfacedPersistent::ReadOwnValue(name, reader);
-    setData(readBinaryValue(reader));
-    return true;
-}
 
 void TPicture::setGraphic(String className, std::string data)
 {
@@ -122,20 +161,6 @@ void TPicture::Assign(const TPersistent* Source)
     setGraphic(other->m_className, other->m_data);
 }
 
-bool TPicture::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, "Data")) return TInterfacedPersistent::ReadOwnValue(name, reader);
-    const std::string bytes = readBinaryValue(reader);
-    if (bytes.empty()) {
-        Clear();
-        return true;
-    }
-    // A length byte and the class name in the ANSI code page, then the graphic's stream.
-    const std::size_t nameLength = static_cast<std::uint8_t>(bytes[0]);
-    if (nameLength + 1 > bytes.size()) throw EReadError(std::string(formfile::msg::StreamReadError));
-    setGraphic(formfile::decodeAnsi(std::string_view(bytes).substr(1, nameLength)), bytes.substr(nameLength + 1));
-    return true;
-}
 
 const TypeModule& graphicsModule()
 {

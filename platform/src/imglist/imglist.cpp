@@ -1,6 +1,7 @@
 #include "platform/imglist/imglist.h"
 
 #include "platform/core/classinfo.h"
+#include "platform/core/ownvalues.h"
 #include "platform/catalogue/modules.h"
 #include "platform/graphics/graphics.h"
 
@@ -39,18 +40,28 @@ inline constexpr TPropInfo ImageListProperties[] = {
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TCustomImageList, module::ImgList, CustomImageListProperties, cfGroupWithControls)
+struct TCustomImageList::OwnValues {
+    static void readBitmap(TPersistent& self, formfile::TReader& reader)
+    {
+        auto& list = static_cast<TCustomImageList&>(self);
+        list.m_bitmap = readBinaryValue(reader);
+        list.PropertyChanged(props::imagelist::Bitmap);
+    }
+    static bool writeBitmap(const TPersistent& self, formfile::compiler::SkinWriter& out)
+    {
+        const auto& list = static_cast<const TCustomImageList&>(self);
+        if (list.m_bitmap.empty()) return false;
+        out.writeBinary(list.m_bitmap);
+        return true;
+    }
+    static constexpr TOwnValue rows[] = {{props::imagelist::Bitmap.Name, readBitmap, writeBitmap, true}};
+};
+
+PLATFORM_CLASS_RECORD(TCustomImageList, module::ImgList, CustomImageListProperties, cfGroupWithControls,
+                      {.ownValues = TCustomImageList::OwnValues::rows})
 // The two concrete image lists are declared by Controls.
 PLATFORM_CLASS_RECORD(TDragImageList, module::Controls)
 PLATFORM_CLASS_RECORD(TImageList, module::Controls, ImageListProperties)
-
-bool TCustomImageList::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, props::imagelist::Bitmap.Name)) return TComponent::ReadOwnValue(name, reader);
-    m_bitmap = readBinaryValue(reader);
-    PropertyChanged(props::imagelist::Bitmap);
-    return true;
-}
 
 const TypeModule& imgListModule()
 {

@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/datamodule.h"
 #include "platform/forms/forms.h"
+#include "platform/reader/pathresolver.h"
 #include "platform/reader/pendingreferences.h"
 #include "reader/formnames.h"
 #include "platform/text/codepage.h"
@@ -17,7 +18,6 @@
 #include "formfile/textcodec.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -169,19 +169,9 @@ struct TFormReader::Impl {
     /// whole skin reads in most likely.
     int defaultCharsetPage = DefaultCodePage;
 
-    /// Objects of one class mostly list the same properties in the same order: for each
-    /// class, the path that each place of its last object's records named, and the rows
-    /// that its parts named.
-    struct RowGuess {
-        std::string path;                      ///< the whole path, well-formed
-        std::size_t firstDot = 0;              ///< where its first full stop is (npos: none)
-        bool moreDots = false;                 ///< whether another one follows
-        bool named = false;                    ///< whether the rows below are the path's
-        const TPropInfo* row = nullptr;        ///< the row of its first part (null for none)
-        const ClassInfo* innerClass = nullptr; ///< in a longer path, the class its last part was looked up in
-        const TPropInfo* innerRow = nullptr;   ///< and the row of that part there (null for none)
-    };
-    std::unordered_map<const ClassInfo*, std::vector<RowGuess>> guesses;
+    /// What the paths of the records name; it may remember what each place among a
+    /// class's records named.
+    PathResolver resolver;
     /// The identifier last read for an integer type with a table (a colour, a cursor)
     /// and its number: a skin names the same few over and over.
     struct IdentGuess {
@@ -204,7 +194,6 @@ struct TFormReader::Impl {
     /// Where the skin is kept as stored, or null; and the number of records met.
     StoredForm* const stored;
     std::uint32_t recordsMet = 0;
-    bool rememberPaths = true;
 
     Impl(std::string_view data, const ReadPolicy& p) : in(data), policy(p), stored(p.storedForm()) {}
 
@@ -353,7 +342,7 @@ struct TFormReader::Impl {
     void readProperties(TPersistent& instance, TComponent& holder, bool standIn, StoredComponent* kept)
     {
         readingStandIn = standIn;
-        std::vector<RowGuess>* guessed = rememberPaths ? &guesses[&instance.ClassType()] : nullptr;
+        std::vector<PathResolver::Place>* guessed = resolver.placesOf(instance.ClassType());
         for (std::size_t record = 0; !in.EndOfList(); ++record) {
             if (guessed && record == guessed->size()) guessed->emplace_back();
             const std::size_t start = in.Position();
@@ -369,57 +358,6 @@ struct TFormReader::Impl {
         in.ReadListEnd();
     }
 
-    /// Whether two names hold the same bytes; a name of up to sixteen is compared a word
-    /// at a time, without a call.
-    static bool sameBytes(std::string_view a, std::string_view b) noexcept
-    {
-        const std::size_t n = a.size();
-        if (n != b.size()) return false;
-        // The first and the last word of each, which overlap in a name shorter than two
-        // words.
-        const auto same = [&]<class Word>(Word) {
-            Word a0, a1, b0, b1;
-            std::memcpy(&a0, a.data(), sizeof(Word));
-            std::memcpy(&a1, a.data() + n - sizeof(Word), sizeof(Word));
-            std::memcpy(&b0, b.data(), sizeof(Word));
-            std::memcpy(&b1, b.data() + n - sizeof(Word), sizeof(Word));
-            return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-        };
-        if (n > 16) return a == b;
-        if (n >= 8) return same(std::uint64_t{});
-        if (n >= 4) return same(std::uint32_t{});
-        return a == b;
-    }
-
-    /// The row that the first part of a path names: as the record in the same place of
-    /// the last object of the class found when the path is the same (`known`), else
-    /// looked up. A path of one part is then named whole.
-    static const TPropInfo* firstRow(const ClassInfo& cls, std::string_view part, RowGuess* guess, bool known)
-    {
-        if (known) return guess->row;
-        const TPropInfo* row = cls.findProperty(part);
-        if (guess) {
-            guess->row = row;
-            guess->named = part.size() == guess->path.size();
-        }
-        return row;
-    }
-
-    /// The row that the last part of a longer path names in the object of class `cls`
-    /// that the parts before it reached: as the record in the same place found when the
-    /// path and that class are the same, else looked up.
-    static const TPropInfo* lastRow(const ClassInfo& cls, std::string_view part, RowGuess* guess, bool known)
-    {
-        if (known && guess->innerClass == &cls) return guess->innerRow;
-        const TPropInfo* row = cls.findProperty(part);
-        if (guess) {
-            guess->innerClass = &cls;
-            guess->innerRow = row;
-            guess->named = true;
-        }
-        return row;
-    }
-
     /// The name an error shows for the object whose property is read.
     static std::string errorName(const TPersistent& instance)
     {
@@ -428,23 +366,13 @@ struct TFormReader::Impl {
         return toUtf8(instance.ClassName());
     }
 
-    void readProperty(TPersistent& instance, TComponent& holder, bool standIn, RowGuess* guess = nullptr)
+    void readProperty(TPersistent& instance, TComponent& holder, bool standIn, PathResolver::Place* guess = nullptr)
     {
         const std::size_t recordStart = in.Position();
         // The path as the record in the same place of the last object of the class was
         // is well-formed, and names the same rows: only another one is checked.
-        std::string_view path = in.readNameBytes();
-        const bool known = guess && guess->named && sameBytes(path, guess->path);
-        if (!known) {
-            if (!formfile::isWellFormedUtf8(path)) path = {};
-            if (guess) {
-                guess->path = path;
-                guess->firstDot = path.find('.');
-                guess->moreDots = guess->firstDot != std::string_view::npos
-                                  && path.find('.', guess->firstDot + 1) != std::string_view::npos;
-                guess->named = false;
-            }
-        }
+        bool known = false;
+        const std::string_view path = PathResolver::pathOf(in.readNameBytes(), guess, known);
         const std::size_t valueStart = in.Position();
         try {
             // A stand-in skips a record of a property that its class does not publish,
@@ -469,44 +397,21 @@ struct TFormReader::Impl {
         }
     }
 
-    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path, RowGuess* guess, bool known)
+    void applyPath(TPersistent& instance, TComponent& holder, std::string_view path, PathResolver::Place* guess, bool known)
     {
-        TPersistent* object = &instance;
-        std::size_t start = 0;
-        // The full stops of a path met again are where they were.
-        const auto nextDot = [&](std::size_t from) {
-            if (known && !guess->moreDots) return from == 0 ? guess->firstDot : std::string_view::npos;
-            return path.find('.', from);
-        };
-        for (std::size_t dot = nextDot(0); dot != std::string_view::npos; dot = nextDot(start)) {
-            const std::string_view part = path.substr(start, dot - start);
-            const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), part, guess, known)
-                                               : object->ClassType().findProperty(part);
-            if (!prop) {
-                // Offered whole to what the object streams by its own code.
-                if (object->ReadOwnValue(path, in)) return;
-                in.SkipValue();
-                throwPropertyDoesNotExist(path);
-            }
-            PropValue value = prop->kind() == tkClass ? object->GetPropValue(*prop) : PropValue{};
-            auto* held = std::get_if<TObject*>(&value);
-            auto* next = held ? dynamicAs<TPersistent>(*held) : nullptr;
-            if (!next) {
-                in.SkipValue();
-                throwInvalidPropertyPath();
-            }
-            object = next;
-            start = dot + 1;
+        const PathTarget target = PathResolver::resolve(instance, path, guess, known);
+        if (!target.object) {
+            in.SkipValue();
+            throwInvalidPropertyPath();
         }
-        const std::string_view last = path.substr(start);
-        if (const TPropInfo* prop = start == 0 ? firstRow(object->ClassType(), last, guess, known)
-                                               : lastRow(object->ClassType(), last, guess, known)) {
-            readValue(*object, holder, *prop);
-            return;
+        if (target.row) {
+            readValue(*target.object, holder, *target.row);
+        } else if (target.own) {
+            target.own->Read(*target.object, in);
+        } else {
+            in.SkipValue();
+            throwPropertyDoesNotExist(target.missing);
         }
-        if (object->ReadOwnValue(last, in)) return;
-        in.SkipValue();
-        throwPropertyDoesNotExist(last);
     }
 
     void readValue(TPersistent& object, TComponent& holder, const TPropInfo& prop)
@@ -717,7 +622,7 @@ TComponent* TFormReader::ReadRootComponent(TComponent* Root)
 {
     Impl reader(m_data, m_policy);
     reader.root = Root;
-    reader.rememberPaths = m_rememberPaths;
+    reader.resolver.remember(m_rememberPaths);
     if (reader.stored) reader.stored->setBytes(m_data);
     std::lock_guard lock(globalNameLock());
     try {

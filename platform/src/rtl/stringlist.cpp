@@ -8,6 +8,7 @@
 #include "platform/text/strutils.h"
 
 #include "formfile/reader.h"
+#include "formfile/skinwriter.h"
 
 #include <algorithm>
 
@@ -27,9 +28,33 @@ private:
     TStrings& m_list;
 };
 
+/// `Strings`: a list of string values, which replace the contents; stored while there
+/// are any.
+void readStrings(TPersistent& self, formfile::TReader& reader)
+{
+    auto& list = static_cast<TStrings&>(self);
+    reader.ReadListBegin();
+    UpdateScope scope(list);
+    list.Clear();
+    while (!reader.EndOfList()) list.Add(String(reader.ReadString()));
+    reader.ReadListEnd();
+}
+
+bool writeStrings(const TPersistent& self, formfile::compiler::SkinWriter& out)
+{
+    const auto& list = static_cast<const TStrings&>(self);
+    if (list.Count() == 0) return false;
+    out.writeTag(formfile::vaList);
+    for (int i = 0; i < list.Count(); ++i) out.writeText(list.Get(i));
+    out.writeEndMarker();
+    return true;
+}
+
+inline constexpr TOwnValue StringsOwnValues[] = {{"Strings", readStrings, writeStrings, true}};
+
 } // namespace
 
-PLATFORM_CLASS_RECORD(TStrings, module::Classes)
+PLATFORM_CLASS_RECORD(TStrings, module::Classes, {}, 0, {.ownValues = StringsOwnValues})
 
 int TStrings::Add(const String& S)
 {
@@ -79,18 +104,6 @@ void TStrings::Assign(const TPersistent* Source)
     UpdateScope scope(*this);
     Clear();
     AddStrings(*strings);
-}
-
-bool TStrings::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, "Strings")) return TPersistent::ReadOwnValue(name, reader);
-    // The list is emptied first; string values follow up to the list's end marker.
-    reader.ReadListBegin();
-    UpdateScope scope(*this);
-    Clear();
-    while (!reader.EndOfList()) Add(String(reader.ReadString()));
-    reader.ReadListEnd();
-    return true;
 }
 
 void TStrings::BeginUpdate() { ++m_updateCount; }

@@ -20,19 +20,24 @@ namespace {
 std::uint64_t fingerprintOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 /// The value that the model holds now for what a path names, in the writer's form;
-/// false when it holds none (a handler, a value of the class's own code, nothing).
+/// false when it holds none (a handler, a value of the class's own code that it does not
+/// keep or holds none of, nothing).
 bool currentValue(const PathTarget& target, const TComponent& root, std::string& bytes)
 {
-    if (!target.object || !target.row) return false;
+    if (!target.object) return false;
     SkinWriter out(16);
-    if (!writePropertyValue(out, *target.row, target.object->GetPropValue(*target.row), root)) return false;
+    if (target.row) {
+        if (!writePropertyValue(out, *target.row, target.object->GetPropValue(*target.row), root)) return false;
+    } else if (!target.own || !target.own->Write || !target.own->Write(*target.object, out)) {
+        return false;
+    }
     bytes = out.take();
     return true;
 }
 
-bool sameTarget(const void* object, const void* row, const WrittenValue& value)
+bool sameTarget(const void* object, const void* row, const void* own, const WrittenValue& value)
 {
-    return object == value.object && row == value.row;
+    return object == value.object && row == value.row && own == value.own;
 }
 
 /// The components of the tree, by the component whose record holds theirs: those read
@@ -170,16 +175,14 @@ private:
         std::vector<bool> inFile(now.size(), false);
         const auto findNow = [&](const PathTarget& target) -> std::ptrdiff_t {
             for (std::size_t i = 0; i < now.size(); ++i)
-                if (sameTarget(target.object, target.row, now[i])) return static_cast<std::ptrdiff_t>(i);
+                if (sameTarget(target.object, target.row, target.own, now[i])) return static_cast<std::ptrdiff_t>(i);
             return -1;
         };
         std::vector<StoredComponent::Replaced> replaced = kept ? kept->replaced : std::vector<StoredComponent::Replaced>{};
-        const auto takeReplaced = [&](const PathTarget& target, std::string_view path) -> const StoredComponent::Replaced* {
-            for (const auto& r : replaced) {
-                const bool same = target.row ? r.object == target.object && r.row == target.row
-                                             : formfile::equalsIgnoringAsciiCase(r.path, path);
-                if (same) return &r;
-            }
+        const auto takeReplaced = [&](const PathTarget& target) -> const StoredComponent::Replaced* {
+            for (const auto& r : replaced)
+                if ((target.row || target.own) && r.object == target.object && r.row == target.row && r.own == target.own)
+                    return &r;
             return nullptr;
         };
         std::vector<bool> replacedUsed(replaced.size(), false);
@@ -192,9 +195,9 @@ private:
             const std::string_view path = m_stored->path(rec);
             const PathTarget target = resolvePropertyPath(self, path);
             // A record that names nothing keeps its place after the one before it.
-            if (target.object && (target.row || target.order.first == OrderAfterRows || target.order.second == OrderAfterRows))
+            if (target.object && (target.row || target.order.first >= OrderAfterRows || target.order.second >= OrderAfterRows))
                 order = target.order;
-            if (const auto* r = takeReplaced(target, path)) {
+            if (const auto* r = takeReplaced(target)) {
                 const auto index = static_cast<std::size_t>(r - replaced.data());
                 if (!replacedUsed[index] && !r->value.empty()) out.push_back({order, record(path, r->value)});
                 replacedUsed[index] = true;
@@ -211,9 +214,13 @@ private:
             if (index >= 0) value = now[static_cast<std::size_t>(index)].value;
             else currentValue(target, m_root, value);
             const bool unchanged = fingerprintOf(value) == rec.fingerprint;
+            // A value of the class's own code that the writer stores only where the file
+            // held it: from the model, in its place.
+            const bool inPlace = index < 0 && target.own && !value.empty();
             if (m_mode == WriteMode::Canonical) {
                 // Written below, from the model, in the class's order.
                 if (index >= 0) inFile[static_cast<std::size_t>(index)] = true;
+                else if (inPlace) out.push_back({order, record(path, value)});
                 continue;
             }
             if (unchanged) {
@@ -222,6 +229,8 @@ private:
             } else if (index >= 0 && !written[static_cast<std::size_t>(index)]) {
                 out.push_back({order, record(path, value)});
                 written[static_cast<std::size_t>(index)] = true;
+            } else if (inPlace) {
+                out.push_back({order, record(path, value)});
             }
             // Else back at its default (or a record of the same value met before): left out.
         }
@@ -232,7 +241,7 @@ private:
                 // stays out, in either mode: the writer of the file had its reasons (it
                 // had no such property, or its stored rule left the value out).
                 const auto noted = std::find_if(kept->storedAtLoad.begin(), kept->storedAtLoad.end(), [&](const auto& n) {
-                    return sameTarget(n.object, n.row, now[i]);
+                    return sameTarget(n.object, n.row, n.own, now[i]);
                 });
                 if (noted != kept->storedAtLoad.end() && noted->fingerprint == fingerprintOf(now[i].value)) continue;
             }
@@ -294,7 +303,7 @@ void NoteLoadedValues(StoredForm& stored, const TComponent& root)
         storedValues(*component, root, values);
         kept->storedAtLoad.clear();
         for (const WrittenValue& value : values)
-            kept->storedAtLoad.push_back({value.object, value.row, fingerprintOf(value.value)});
+            kept->storedAtLoad.push_back({value.object, value.row, value.own, fingerprintOf(value.value)});
     }
 }
 

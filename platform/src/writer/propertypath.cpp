@@ -15,13 +15,6 @@ namespace platform {
 
 namespace {
 
-int rowIndex(const ClassInfo& cls, const TPropInfo* row)
-{
-    const auto rows = cls.properties();
-    const auto at = std::find(rows.begin(), rows.end(), row);
-    return at == rows.end() ? OrderAfterRows : static_cast<int>(at - rows.begin());
-}
-
 /// The bytes of one value in the text notation, stored as the writer stores it: the
 /// value of a record of a one-line object, compiled. Text that is no value fails with
 /// "Invalid property value".
@@ -45,38 +38,6 @@ std::string compileValue(std::string_view valueText)
 
 } // namespace
 
-PathTarget resolvePropertyPath(TPersistent& instance, std::string_view path)
-{
-    PathTarget target;
-    TPersistent* object = &instance;
-    int level = 0;
-    std::size_t start = 0;
-    const auto place = [&target, &level](int index) {
-        if (level == 0) target.order = {index, 0};
-        else if (level == 1) target.order.second = index;
-    };
-    for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', start)) {
-        const TPropInfo* row = object->ClassType().findProperty(path.substr(start, dot - start));
-        if (!row) {
-            // The rest is offered whole to what the object streams by its own code.
-            target.object = object;
-            place(OrderAfterRows);
-            return target;
-        }
-        place(rowIndex(object->ClassType(), row));
-        const PropValue value = row->kind() == tkClass ? object->GetPropValue(*row) : PropValue{};
-        const auto* held = std::get_if<TObject*>(&value);
-        object = held ? dynamicAs<TPersistent>(*held) : nullptr;
-        if (!object) return target;
-        ++level;
-        start = dot + 1;
-    }
-    target.object = object;
-    target.row = object->ClassType().findProperty(path.substr(start));
-    place(target.row ? rowIndex(object->ClassType(), target.row) : OrderAfterRows);
-    return target;
-}
-
 void AssignProperty(TComponent& root, std::string_view target, std::string_view valueText, StoredForm* stored)
 {
     const std::size_t dot = target.find('.');
@@ -99,16 +60,15 @@ void AssignProperty(TComponent& root, std::string_view target, std::string_view 
     } else {
         ReadPropertyValue(root, *component, path, value);
     }
-    if (!stored || (named.row && !handler)) return;
+    if (!stored || (named.row && !handler) || (named.own && named.own->Write)) return;
     // The model holds no value for this path: the writer takes the assigned one.
     StoredComponent& kept = stored->add(component);
     const bool atDefault = handler && value.size() == 1 && value[0] == formfile::vaNil;
     auto& replaced = kept.replaced;
     std::erase_if(replaced, [&](const StoredComponent::Replaced& r) {
-        return named.row ? r.object == named.object && r.row == named.row
-                         : formfile::equalsIgnoringAsciiCase(r.path, path);
+        return r.object == named.object && r.row == named.row && r.own == named.own;
     });
-    replaced.push_back({std::string(path), named.object, named.row, atDefault ? std::string() : value});
+    replaced.push_back({std::string(path), named.object, named.row, named.own, atDefault ? std::string() : value});
 }
 
 } // namespace platform

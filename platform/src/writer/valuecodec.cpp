@@ -1,6 +1,5 @@
 #include "platform/writer/valuecodec.h"
 
-#include "platform/controls/rows.h"
 #include "platform/core/collection.h"
 #include "platform/core/persistent.h"
 #include "platform/writer/propertypath.h"
@@ -116,26 +115,15 @@ bool writePropertyValue(SkinWriter& out, const TPropInfo& row, const PropValue& 
 
 namespace {
 
-/// A value that a control takes from its parent while the flag beside it is true: it is
-/// not stored then.
-struct FollowsParent {
-    const TPropInfo& value;
-    const TPropInfo& flag;
-};
-constexpr FollowsParent ParentValues[] = {
-    {props::Font, props::ParentFont},         {props::Color, props::ParentColor},
-    {props::ShowHint, props::ParentShowHint}, {props::BiDiMode, props::ParentBiDiMode},
-    {props::Ctl3D, props::ParentCtl3D},       {props::DoubleBuffered, props::ParentDoubleBuffered},
-};
-
+/// Whether the value of `row` is one that the object takes from its parent while the
+/// flag beside it is set, and the flag is set: it is not stored then.
 bool followsParent(const TPersistent& object, const TPropInfo& row)
 {
-    for (const FollowsParent& p : ParentValues)
-        if (&row.key() == &p.value) {
-            const TPropInfo* flag = object.ClassType().findRow(p.flag);
-            return flag && fromPropValue<bool>(object.GetPropValue(*flag));
-        }
-    return false;
+    const ParentRows& parents = object.ClassType().parentRows();
+    bool isFlag = false;
+    const std::size_t rule = parents.ruleOf(row.key(), isFlag);
+    if (rule == parents.count || isFlag || !parents.flag[rule]) return false;
+    return fromPropValue<bool>(object.GetPropValue(*parents.flag[rule]));
 }
 
 } // namespace
@@ -171,6 +159,15 @@ void storedValues(const TPersistent& object, const TComponent& root, std::vector
         SkinWriter bytes(16);
         if (!writePropertyValue(bytes, row, value, root)) continue;
         out.push_back({prefix + std::string(row.Name), bytes.take(), &object, &row, order});
+    }
+    const auto own = object.ClassType().ownValues();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (!own[i]->Stored || !own[i]->Write) continue;
+        SkinWriter bytes(16);
+        if (!own[i]->Write(object, bytes)) continue;
+        const int index = OrderAfterRows + static_cast<int>(i);
+        const std::pair<int, int> order = outer < 0 ? std::pair{index, 0} : std::pair{outer, index};
+        out.push_back({prefix + std::string(own[i]->Name), bytes.take(), &object, nullptr, order, own[i]});
     }
 }
 

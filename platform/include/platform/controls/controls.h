@@ -140,10 +140,6 @@ public:
     TMargins* Margins() const;
     TTouchManager* Touch() const;
 
-    /// `ExplicitLeft`, `ExplicitTop`, `ExplicitWidth`, `ExplicitHeight` (the bounds
-    /// before alignment changed them) and `IsControl`, kept by name.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
-
     /// Whether the control takes the value of `key` (Font, Color, ShowHint, BiDiMode,
     /// Ctl3D or DoubleBuffered) from its parent: its class publishes the value and the
     /// flag that says so (ParentFont, ParentColor, ...), the flag is set, and it has a
@@ -189,16 +185,15 @@ protected:
     /// clears its flag, a set flag takes the parent's value, and a changed value goes
     /// on to the controls inside that take it.
     void PropertyChanged(const TPropInfo& key) override;
-    /// Whether the class takes the value of `key` from its parent and hands it on to its
-    /// controls although its table does not publish it, as though it published the value
-    /// and its flag, set: none does by default.
-    virtual bool carriesUnpublished(const TPropInfo& key) const;
 
 private:
-    struct ParentRows;
-    /// The rows by which the class takes part in the values taken from parents.
-    const ParentRows& parentRows() const { return m_parentRows ? *m_parentRows : findParentRows(); }
-    const ParentRows& findParentRows() const;
+    /// The rows by which the class takes part in the values taken from parents, which
+    /// its class record makes once.
+    const ParentRows& parentRows() const
+    {
+        if (!m_parentRows) m_parentRows = &ClassType().parentRows();
+        return *m_parentRows;
+    }
     friend class TWinControl;
     /// Makes the font: a control that takes its parent's font reads the parent's until
     /// it makes its own, which starts as a copy.
@@ -243,8 +238,6 @@ public:
     /// The client size at design time, from which anchored controls keep their
     /// distances (the file's `DesignSize`).
     TSize DesignSize() const noexcept { return m_designSize; }
-    /// `DesignSize`: a list of two integers, the width and the height.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
     /// Also its design size and every control inside.
     void ChangeScale(int M, int D) override;
 
@@ -261,6 +254,8 @@ protected:
 
 private:
     friend class TControl;
+    /// `DesignSize`, streamed by its own code: rows of its class record.
+    struct OwnValues;
     std::vector<TControl*> m_controls;
     SubObject<TPadding> m_padding;
     TSize m_designSize;

@@ -1,6 +1,7 @@
 #pragma once
 // The class record: what the platform knows of a class at run time. Its declared
-// name, its parent's record, its module, its table of published properties, whether
+// name, its parent's record, its module, its table of published properties, the values
+// it streams by its own code, the values its objects take from their parents, whether
 // the class registry files it with the controls and, for a component class, how to
 // construct an instance with an owner. The record of a class with a C++ class of its
 // own is defined once, beside the class, through PLATFORM_CLASS_RECORD; the records of
@@ -29,12 +30,23 @@ enum ClassFlag : unsigned {
     cfControl = 1u << 1,
 };
 
+/// What a class declares beside its table of published properties.
+struct ClassRows {
+    /// The values that the class streams by its own code, in the order its writer stores
+    /// them (after its ancestors' and after every published property).
+    std::span<const TOwnValue> ownValues = {};
+    /// The values that its objects take from their parents while a flag is set; a class
+    /// that declares none has its nearest ancestor's.
+    std::span<const ParentValueRule> parentValues = {};
+};
+
 class ClassInfo {
 public:
     using Factory = TComponent* (*)(TComponent* owner);
 
     ClassInfo(std::u16string_view name, const ClassInfo* parent, std::u16string_view moduleName,
-              Factory factory = nullptr, std::span<const TPropInfo> properties = {}, unsigned flags = 0) noexcept;
+              Factory factory = nullptr, std::span<const TPropInfo> properties = {}, unsigned flags = 0,
+              ClassRows rows = {}) noexcept;
     ~ClassInfo();
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
@@ -73,6 +85,15 @@ public:
         const TPropInfo* row = findRow(key);
         return row ? *row : key;
     }
+    /// The values streamed by the class's own code: ancestors' rows first, each hidden by
+    /// a later row of the same name, in table order.
+    std::span<const TOwnValue* const> ownValues() const;
+    /// The own value of that name (ASCII case ignored, as published names are), or null:
+    /// what the form reader looks up where no published property takes a path.
+    const TOwnValue* findOwnValue(std::string_view name) const;
+    /// The class's rows of the values that its objects take from their parents.
+    const ParentRows& parentRows() const;
+
     /// The published method of that name, or false: no carried class publishes one.
     bool hasMethod(std::string_view name) const noexcept;
 
@@ -85,6 +106,7 @@ public:
 private:
     struct Lookup;
     const Lookup& lookup() const;
+    ParentRows parentRowsOf(const Lookup& table) const;
 
     std::u16string_view m_name;
     const ClassInfo* m_parent;
@@ -92,6 +114,7 @@ private:
     Factory m_factory;
     std::span<const TPropInfo> m_properties;
     unsigned m_flags;
+    ClassRows m_rows;
     mutable std::once_flag m_lookupOnce;
     mutable std::unique_ptr<Lookup> m_lookup;
     /// m_lookup once it is made: read without the once-flag's cost.
@@ -102,7 +125,7 @@ private:
 /// component class gets a factory that constructs it with an owner.
 template <class T>
 const ClassInfo& classRecord(std::u16string_view name, std::u16string_view moduleName,
-                             std::span<const TPropInfo> properties = {}, unsigned flags = 0)
+                             std::span<const TPropInfo> properties = {}, unsigned flags = 0, ClassRows rows = {})
 {
     using Parent = typename T::inherited;
     static_assert(std::is_base_of_v<Parent, T>, "a class's inherited is one of its C++ bases");
@@ -111,12 +134,13 @@ const ClassInfo& classRecord(std::u16string_view name, std::u16string_view modul
             return ClassInfo::Factory([](TComponent* owner) -> TComponent* { return new T(owner); });
         else
             return ClassInfo::Factory(nullptr);
-    }(), properties, flags);
+    }(), properties, flags, rows);
     return record;
 }
 
 /// Defines Class::classInfo() as the record of Class, named as the C++ class is, in
-/// module Module, with an optional table of published properties and flags.
+/// module Module, with an optional table of published properties, flags and ClassRows
+/// (which may name private members of Class: they are given inside its scope).
 #define PLATFORM_CLASS_RECORD(Class, Module, ...)                                        \
     const ::platform::ClassInfo& Class::classInfo()                                      \
     {                                                                                    \

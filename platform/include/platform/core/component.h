@@ -129,8 +129,6 @@ public:
     std::int32_t DesignInfo() const noexcept { return m_designInfo; }
     void SetDesignInfo(std::int32_t value) noexcept { m_designInfo = value; }
 
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
-
     ComponentPeer* peer() const noexcept { return m_peer.get(); }
     void setPeer(std::unique_ptr<ComponentPeer> peer) noexcept { m_peer = std::move(peer); }
 

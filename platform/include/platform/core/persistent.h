@@ -77,12 +77,6 @@ public:
     /// Sets a published property by its row; EPropReadOnly for one without a setter.
     void SetPropValue(const TPropInfo& prop, PropValue value);
 
-    /// A value that the class streams by its own code rather than as a published
-    /// property. Called with the reader at the value once the published lookup of
-    /// `name` failed; returns false (having read nothing) when the class has no such
-    /// value. Overrides take their own names and hand the rest to their parent class.
-    virtual bool ReadOwnValue(std::string_view name, formfile::TReader& reader);
-
     /// The value of the property of `key`: as this object's class publishes it, or as
     /// the key declares it when the class does not publish it (values kept beside the
     /// published ones, such as the bounds before alignment).

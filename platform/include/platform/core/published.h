@@ -163,10 +163,4 @@ constexpr TPropInfo readOnlySubObjectProp(std::string_view name, const TTypeInfo
     return customProp(name, type, detail::getSubObject<Getter>, nullptr);
 }
 
-/// True when an own-code value's stored name is `expected`, ASCII case ignored.
-inline bool isOwnValue(std::string_view name, std::string_view expected) noexcept
-{
-    return formfile::equalsIgnoringAsciiCase(name, expected);
-}
-
 } // namespace platform

@@ -6,10 +6,18 @@
 #include "formfile/extended.h"
 #include "platform/text/ustring.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <variant>
+
+namespace formfile {
+class TReader;
+namespace compiler {
+class SkinWriter;
+}
+} // namespace formfile
 
 namespace platform {
 
@@ -187,5 +195,63 @@ constexpr TPropInfo withDefault(const TPropInfo& key, std::int64_t def)
     row.OrdDefault = def;
     return row;
 }
+
+/// A value that a class streams by its own code rather than as a published property (a
+/// string list's `Strings`, a picture's `Data`, a form's `TextHeight`): a row of the
+/// class's own values, under the name that its records give it (`Items.Data` where a
+/// class publishes no `Items`). Rows are inherited as published ones are.
+struct TOwnValue {
+    /// Reads the value at the reader into the object, failing as its reading fails.
+    using Reader = void (*)(TPersistent& instance, formfile::TReader& reader);
+    /// Writes the value that the object holds, tag first, in the writer's form; false
+    /// (nothing written) when it holds none to store.
+    using Writer = bool (*)(const TPersistent& instance, formfile::compiler::SkinWriter& out);
+
+    std::string_view Name;
+    Reader Read = nullptr;
+    /// Null for a value that the object does not keep: a record of it is kept as it
+    /// stood.
+    Writer Write = nullptr;
+    /// Whether the writer stores the value wherever Write gives one, also on an object
+    /// whose record held none (a string list's strings); false for a value written only
+    /// in the place of a record that held it.
+    bool Stored = false;
+};
+
+/// A published value that a control takes from its parent while the flag beside it is
+/// set (Font while ParentFont is true): then it is not stored either.
+struct ParentValueRule {
+    const TPropInfo* value;
+    const TPropInfo* flag;
+};
+
+/// A class's rows of the values that follow a parent's, made once with its class record:
+/// for each rule (in the order of the rules), the class's row of the value (null where it
+/// does not publish it: it neither takes it nor hands it on) and of the flag (null where it
+/// does not take the value).
+struct ParentRows {
+    static constexpr std::size_t Max = 8;
+    std::size_t count = 0;
+    std::array<const TPropInfo*, Max> value{};
+    std::array<const TPropInfo*, Max> flag{};
+    /// Bits of the rules whose value has a row, and of those whose flag has one.
+    unsigned carries = 0;
+    unsigned takes = 0;
+
+    /// The keys of the rows above, the value's and the flag's of each rule in turn.
+    std::array<const TPropInfo*, 2 * Max> keys{};
+
+    /// The rule whose value's or flag's key `key` is (`isFlag` says which); `count` for
+    /// another key.
+    std::size_t ruleOf(const TPropInfo& key, bool& isFlag) const noexcept
+    {
+        for (std::size_t i = 0; i < 2 * count; ++i)
+            if (keys[i] == &key) {
+                isFlag = (i & 1) != 0;
+                return i / 2;
+            }
+        return count;
+    }
+};
 
 } // namespace platform

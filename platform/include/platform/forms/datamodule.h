@@ -9,12 +9,10 @@ namespace platform {
 class TDataModule : public TComponent {
     PLATFORM_CLASS(TComponent)
 public:
+    /// Streams by its own code the design size and position of the module's window:
+    /// `Height`, `Width`, `HorizontalOffset`, `VerticalOffset`, and `PixelsPerInch` of
+    /// later writers, integers.
     explicit TDataModule(TComponent* AOwner);
-
-    /// The design size and position of the module's window: `Width`, `Height`,
-    /// `HorizontalOffset`, `VerticalOffset`, and `PixelsPerInch` of later writers,
-    /// integers kept by name.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 protected:
     void BeforeDestruction() override;

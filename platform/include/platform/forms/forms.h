@@ -106,9 +106,6 @@ public:
     /// The design-time height of the form font's text (the file's `TextHeight`).
     int TextHeight() const;
 
-    /// `TextHeight` and `PixelsPerInch` (integers), `IgnoreFontProperty` (a Boolean,
-    /// dropped) and `OldCreateOrder` of later writers (skipped).
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
     /// How much larger than its client area the window is, with the frame of its border
     /// style and its menu bar.

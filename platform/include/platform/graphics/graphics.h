@@ -174,10 +174,9 @@ public:
     void setData(std::string bytes);
     bool Empty() const noexcept { return m_data.empty(); }
 
-    /// From a graphic of the same class: takes its bytes.
+    /// From a graphic of the same class: takes its bytes. Streams `Data` by its own
+    /// code, binary only, stored while it is not empty.
     void Assign(const TPersistent* Source) override;
-    /// `Data`: binary only.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 private:
     std::string m_data;
@@ -211,11 +210,10 @@ public:
     void setGraphic(String className, std::string data);
     void Clear() { setGraphic({}, {}); }
 
-    /// From another picture: takes its graphic.
+    /// From another picture: takes its graphic. Streams `Data` by its own code, binary
+    /// only (a class name longer than the data fails with "Stream read error"), stored
+    /// while the picture holds a graphic.
     void Assign(const TPersistent* Source) override;
-    /// `Data`: binary only; a class name longer than the data fails with "Stream read
-    /// error".
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 private:
     String m_className;

@@ -33,10 +33,10 @@ public:
     /// The image-list stream of the file's `Bitmap` (it begins with "IL"); empty when
     /// the file gave none.
     const std::string& bitmapData() const noexcept { return m_bitmap; }
-    /// `Bitmap`: binary only.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 private:
+    /// `Bitmap`, binary only: a row of its class record.
+    struct OwnValues;
     std::string m_bitmap;
 };
 

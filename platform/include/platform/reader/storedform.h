@@ -49,23 +49,25 @@ struct StoredComponent {
     std::vector<StoredRecord> records;
 
     /// A value that the writer would have stored once the read was done, by the object
-    /// and row it belongs to: a value that the file leaves out and that has not changed
-    /// since is not added.
+    /// and row (or own value) it belongs to: a value that the file leaves out and that
+    /// has not changed since is not added.
     struct NotedValue {
         const void* object = nullptr;
         const void* row = nullptr;
+        const void* own = nullptr;
         std::uint64_t fingerprint = 0;
     };
     std::vector<NotedValue> storedAtLoad;
 
     /// A value given by an assignment to a path whose value the model does not hold (an
-    /// event handler, a value without a write side): the path, the object and row it
-    /// names (the row null for a value of the class's own code), and the value's bytes
-    /// in the writer's form, empty for a value back at its default.
+    /// event handler, a value of the class's own code that it does not keep): the path,
+    /// the object and the row or own value it names, and the value's bytes in the
+    /// writer's form, empty for a value back at its default.
     struct Replaced {
         std::string path;
         const void* object = nullptr;
         const void* row = nullptr;
+        const void* own = nullptr;
         std::string value;
     };
     std::vector<Replaced> replaced;

@@ -55,9 +55,6 @@ public:
     /// From another string list: replaces the contents by its strings, through Add.
     void Assign(const TPersistent* Source) override;
 
-    /// `Strings`: a list of string values, which replace the contents.
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
-
     /// Suspends change notices until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();

@@ -26,19 +26,21 @@ bool writePropertyValue(formfile::compiler::SkinWriter& out, const TPropInfo& ro
 void writeIdentifier(formfile::compiler::SkinWriter& out, std::string_view utf8);
 
 /// One record that the writer stores for an object: the path from the component down
-/// to the property, the value's bytes, the object and row it belongs to, and its place
-/// in the class's declared order.
+/// to the property, the value's bytes, the object and the row or own value it belongs
+/// to, and its place in the class's declared order.
 struct WrittenValue {
     std::string path;
     std::string value;
     const TPersistent* object = nullptr;
     const TPropInfo* row = nullptr;
     std::pair<int, int> order{};
+    const TOwnValue* own = nullptr;
 };
 
 /// The records that the writer stores for `object` (a component, a sub-object or a
 /// collection item) in the class's declared order, ancestors first, each only where its
-/// stored rule says so; paths start with `prefix`, orders with `outer` when it is not
+/// stored rule says so (not where it follows the parent's value, see ParentRows), then
+/// the values of the class's own code that it stores wherever it holds one; paths start with `prefix`, orders with `outer` when it is not
 /// negative (the property of the component that holds the sub-object).
 void storedValues(const TPersistent& object, const TComponent& root, std::vector<WrittenValue>& out,
                   const std::string& prefix = {}, int outer = -1);

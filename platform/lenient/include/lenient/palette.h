@@ -341,9 +341,10 @@ public:
     using TWinControl::TWinControl;
     const std::vector<int>& ColWidths() const noexcept { return m_colWidths; }
     const std::vector<int>& RowHeights() const noexcept { return m_rowHeights; }
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 private:
+    /// `ColWidths` and `RowHeights`, streamed by its own code: rows of its class record.
+    struct OwnValues;
     std::vector<int> m_colWidths, m_rowHeights;
 };
 PLATFORM_COMPONENT_SHELL(TStringGrid, TDrawGrid)
@@ -406,15 +407,17 @@ public:
     /// The stored items, each its caption then its sub-items' texts; none when the
     /// stored bytes do not add up.
     const std::vector<std::vector<String>>& Items() const noexcept { return m_items; }
-    bool ReadOwnValue(std::string_view name, formfile::TReader& reader) override;
 
 protected:
     /// Decodes the stored texts.
     void Loaded() override;
 
 private:
+    /// `Items.Data`, streamed by its own code: a row of its class record.
+    struct OwnValues;
     platform::SubObject<TListColumns> m_columns;
-    std::vector<std::vector<std::string>> m_storedItems;
+    /// The block of the stored items, as it stood.
+    std::string m_storedItems;
     std::vector<std::vector<String>> m_items;
 };
 PLATFORM_COMPONENT_SHELL(TTreeView, TWinControl)

@@ -2,6 +2,7 @@
 // controls.
 
 #include "formfile/reader.h"
+#include "platform/core/ownvalues.h"
 #include "platform/text/codepage.h"
 
 #include "paletterows.h"
@@ -97,7 +98,32 @@ PLATFORM_CLASS_RECORD(TFileListBox, u"FileCtrl", FileControlProperties)
 
 PLATFORM_CLASS_RECORD(TColorListBox, module::ExtCtrls, ColorListBoxProperties)
 
-PLATFORM_CLASS_RECORD(TDrawGrid, Grids, DrawGridProperties)
+// A list of integers, one for each column or row, stored where the file had it.
+struct TDrawGrid::OwnValues {
+    template <std::vector<int> TDrawGrid::*List>
+    static void read(TPersistent& self, formfile::TReader& reader)
+    {
+        std::vector<int>& list = static_cast<TDrawGrid&>(self).*List;
+        reader.ReadListBegin();
+        list.clear();
+        while (!reader.EndOfList()) list.push_back(static_cast<int>(reader.ReadInteger()));
+        reader.ReadListEnd();
+    }
+    template <std::vector<int> TDrawGrid::*List>
+    static bool write(const TPersistent& self, formfile::compiler::SkinWriter& out)
+    {
+        const std::vector<int>& list = static_cast<const TDrawGrid&>(self).*List;
+        if (list.empty()) return false;
+        own::writeIntegerList(out, list);
+        return true;
+    }
+    static constexpr TOwnValue rows[] = {
+        {"ColWidths", read<&TDrawGrid::m_colWidths>, write<&TDrawGrid::m_colWidths>},
+        {"RowHeights", read<&TDrawGrid::m_rowHeights>, write<&TDrawGrid::m_rowHeights>},
+    };
+};
+
+PLATFORM_CLASS_RECORD(TDrawGrid, Grids, DrawGridProperties, 0, {.ownValues = TDrawGrid::OwnValues::rows})
 
 PLATFORM_CLASS_RECORD(TStringGrid, Grids)
 
@@ -113,7 +139,24 @@ PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties)
 
 PLATFORM_CLASS_RECORD(TListColumns, ComCtrls)
 
-PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewProperties)
+// The items of a list view, a block of bytes that its own code stores (decoded once the
+// view is loaded).
+struct TListView::OwnValues {
+    static void read(TPersistent& self, formfile::TReader& reader)
+    {
+        static_cast<TListView&>(self).m_storedItems = readBinaryValue(reader);
+    }
+    static bool write(const TPersistent& self, formfile::compiler::SkinWriter& out)
+    {
+        const std::string& bytes = static_cast<const TListView&>(self).m_storedItems;
+        if (bytes.empty()) return false;
+        out.writeBinary(bytes);
+        return true;
+    }
+    static constexpr TOwnValue rows[] = {{"Items.Data", read, write}};
+};
+
+PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewProperties, 0, {.ownValues = TListView::OwnValues::rows})
 
 PLATFORM_CLASS_RECORD(TTreeView, ComCtrls, TreeViewProperties)
 
@@ -136,18 +179,6 @@ TFont* TDBGrid::TitleFont() const { return m_titleFont.get(*this, pal::TitleFont
 THeaderSections* THeaderControl::Sections() const { return m_sections.get(*this, pal::Sections); }
 
 TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
-
-bool TDrawGrid::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    std::vector<int>* list = isOwnValue(name, "ColWidths") ? &m_colWidths : isOwnValue(name, "RowHeights") ? &m_rowHeights : nullptr;
-    if (!list) return inherited::ReadOwnValue(name, reader);
-    // A list of integers, one for each column or row.
-    reader.ReadListBegin();
-    list->clear();
-    while (!reader.EndOfList()) list->push_back(static_cast<int>(reader.ReadInteger()));
-    reader.ReadListEnd();
-    return true;
-}
 
 namespace {
 /// The items of a list view as its own code stores them: the byte count of the whole
@@ -193,14 +224,6 @@ std::vector<std::vector<std::string>> listItemsOf(std::string_view bytes)
 }
 } // namespace
 
-bool TListView::ReadOwnValue(std::string_view name, formfile::TReader& reader)
-{
-    if (!isOwnValue(name, "Items.Data") || reader.NextValue() != formfile::vaBinary) return inherited::ReadOwnValue(name, reader);
-    reader.ReadValue();
-    m_storedItems = listItemsOf(reader.readBinaryPayload());
-    return true;
-}
-
 void TListView::Loaded()
 {
     inherited::Loaded();
@@ -208,7 +231,7 @@ void TListView::Loaded()
     // to be guessed.
     const int page = ansiCodePage() == AutoCodePage ? codePageOfCharset(fontValues().Charset()) : ansiCodePage();
     m_items.clear();
-    for (const auto& stored : m_storedItems) {
+    for (const auto& stored : listItemsOf(m_storedItems)) {
         std::vector<String>& item = m_items.emplace_back();
         for (const std::string& text : stored) item.push_back(decodeCodePage(text, page));
     }
