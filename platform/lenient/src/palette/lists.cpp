@@ -137,6 +137,40 @@ THeaderSections* THeaderControl::Sections() const { return m_sections.get(*this,
 
 TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
 
+bool TListColumn::ReadOwnValue(std::string_view name, formfile::TReader& reader)
+{
+    if (!isOwnValue(name, "WidthType")) return inherited::ReadOwnValue(name, reader);
+    const auto integer = [&reader] {
+        const auto type = reader.NextValue();
+        return type == formfile::vaInt8 || type == formfile::vaInt16 || type == formfile::vaInt32;
+    };
+    std::vector<std::int64_t> numbers;
+    const auto take = [&] {
+        if (integer()) numbers.push_back(reader.ReadInteger());
+        else reader.SkipValue();
+    };
+    if (reader.NextValue() == formfile::vaList) {
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) take();
+        reader.ReadListEnd();
+    } else {
+        take();
+    }
+    if (numbers.size() == 1 && numbers.front() < 0 && numbers.front() >= -2) setValue(pal::Width, static_cast<int>(numbers.front()));
+    return true;
+}
+
+void TListView::ChangeScale(int M, int D)
+{
+    inherited::ChangeScale(M, D);
+    if (M <= 0 || D <= 0) return;
+    // A width below 0 asks for the header's or the texts' width: no number to scale.
+    for (int i = 0; i < Columns()->Count(); ++i) {
+        TCollectionItem* column = Columns()->Items(i);
+        if (const int width = column->value(pal::Width); width > 0) column->setValue(pal::Width, MulDiv(width, M, D));
+    }
+}
+
 bool TDrawGrid::ReadOwnValue(std::string_view name, formfile::TReader& reader)
 {
     std::vector<int>* list = isOwnValue(name, "ColWidths") ? &m_colWidths : isOwnValue(name, "RowHeights") ? &m_rowHeights : nullptr;
