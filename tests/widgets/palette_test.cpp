@@ -741,10 +741,13 @@ TEST_F(Palette, ATabControlsTabsAreAsWideAsTheirTexts)
   end
 end
 )");
+    // Drawn once, as a screen shows it: the bar lays its tabs out at its width.
+    static_cast<void>(widgets::grabForm(*form));
     const auto* bar = widgets::widgetOf(*control(form, u"Tabs1"))->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->count(), 2);
-    // Not stretched over the control's width.
+    // The bar spans the control, and its tabs are not stretched over it.
+    EXPECT_EQ(bar->width(), 500 - 4);
     const int text = QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Two"));
     EXPECT_LT(bar->tabRect(1).width(), text + 60);
     EXPECT_LT(bar->tabRect(1).right(), 250);
