@@ -29,10 +29,7 @@ TForm* loadShownSkin(const char* command, const std::string& file, bool takeLibe
 {
     const lenient::LenientPolicy liberties([](const std::string& line) { std::cerr << "lenient: " << line << "\n"; });
     TForm* form = loadSkinForm(command, file, takeLiberties ? static_cast<const ReadPolicy&>(liberties) : ReadPolicy::strict());
-    if (form && takeLiberties) {
-        liberties.settle();
-        lenient::fitUnsizedForm(*form);
-    }
+    if (form && takeLiberties) lenient::finishPreview(liberties, *form);
     if (form) {
         Tarnwick::BindClick(form, u"Button1");
         Tarnwick::BindClick(form, u"Button2");

@@ -182,4 +182,26 @@ std::string emptyRunLengthBmp(int width, int height)
     return bmpFile(d);
 }
 
+std::string imageListBitmap(const std::vector<QRgb>& colours)
+{
+    const int width = 4 * static_cast<int>(colours.size());
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(colours[static_cast<std::size_t>(x / 4)]);
+    const std::string bitmap = saved(imageOf(width, 4, pixels), "bmp");
+    Dib mask;
+    mask.width = width;
+    mask.height = 4;
+    mask.bitCount = 1;
+    mask.palette = {Black, White};
+    // Bottom-up rows of 4 bytes: the top row sets the first pixel of each image.
+    std::string topRow(4, '\0');
+    for (std::size_t i = 0; i < colours.size(); ++i) topRow[i / 2] = static_cast<char>(topRow[i / 2] | (i % 2 ? 0x08 : 0x80));
+    mask.pixels = std::string(12, '\0') + topRow;
+    std::string out;
+    put32(out, static_cast<std::uint32_t>(bitmap.size()));
+    put32(out, static_cast<std::uint32_t>(colours.size()));
+    return out + bitmap + bmpFile(mask);
+}
+
 } // namespace picturetest

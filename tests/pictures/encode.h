@@ -63,4 +63,9 @@ QImage imageOf(int width, int height, const std::vector<QRgb>& pixels);
 /// The pixels of an image, row by row from the top (null image: none).
 std::vector<QRgb> pixelsOf(const QImage& image);
 
+/// An image list's Bitmap in the layout that gives the bitmap's length and the image
+/// count: 4 x 4 images side by side, each of one colour, and a mask that leaves out
+/// their top-left pixels.
+std::string imageListBitmap(const std::vector<QRgb>& colours);
+
 } // namespace picturetest

@@ -175,19 +175,47 @@ TEST_F(LenientLoadingTest, PlaceholdersStandInAndEveryLibertyIsReported)
 TEST(LenientForm, AFormThatStoresNoSizeHoldsItsControlsAndOneThatStoresOneKeepsIt)
 {
     const auto load = [](std::string_view size) {
-        const std::string text = "inherited Dialog: TDialog\n" + std::string(size) +
-                                 "  inherited Body: TPanel\n    Width = 369\n    Height = 300\n  end\nend\n";
-        const auto path = fs::temp_directory_path() / ("tarnwick-fit-" + std::to_string(::getpid()) + ".bin");
-        std::ofstream(path, std::ios::binary) << testsupport::skinFromText(text);
-        OwnedPtr<TForm> form(Application()->CreateForm<TForm>());
-        const lenient::LenientPolicy policy([](const std::string&) {});
-        OmbrelU::LoadComponentFromBinFile(form.get(), path.u16string(), policy);
-        lenient::fitUnsizedForm(*form);
-        fs::remove(path);
+        const auto form = testsupport::previewOf("inherited Dialog: TDialog\n" + std::string(size) +
+                                                 "  inherited Body: TPanel\n    Width = 369\n    Height = 300\n  end\nend\n");
         return std::vector<int>{form->ClientWidth(), form->ClientHeight()};
     };
     EXPECT_EQ(load(""), (std::vector<int>{369 + 8, 300 + 8}));
     EXPECT_EQ(load("  ClientWidth = 200\n  ClientHeight = 100\n"), (std::vector<int>{200, 100}));
+    // A stored side stays; the other holds the controls.
+    EXPECT_EQ(load("  ClientHeight = 100\n"), (std::vector<int>{369 + 8, 100}));
+}
+
+TEST(LenientForm, AnInheritedRecordThatStoresNoSizeTakesItsClasssSizeForANewControl)
+{
+    // The ancestor that gave the sizes is not at hand.
+    const std::string text = "inherited Overdue: TOverdue\n  ClientHeight = 400\n"
+                             "  inherited Grid1: TDBGrid\n    Top = 56\n    Height = 329\n  end\n"
+                             "  inherited Panel1: TPanel\n    Top = 0\n"
+                             "    inherited Label3: TLabel\n      Caption = 'Reader'\n    end\n  end\n"
+                             "  inherited OK: TButton\n    Left = 400\n    Top = 8\n    Width = 90\n  end\n"
+                             "  object Own: TPanel\n    Left = 0\n    Top = 390\n  end\nend\n";
+    std::vector<std::string> liberties;
+    const auto form = testsupport::previewOf(text, &liberties);
+    const auto bounds = [&form](const char16_t* name) {
+        const auto* control = dynamicAs<TControl>(form->FindComponent(name));
+        return control ? std::vector<int>{control->Left(), control->Top(), control->Width(), control->Height()} : std::vector<int>{};
+    };
+    EXPECT_EQ(bounds(u"Grid1"), (std::vector<int>{0, 56, 320, 329}));
+    EXPECT_EQ(bounds(u"Panel1"), (std::vector<int>{0, 0, 185, 41}));
+    EXPECT_EQ(bounds(u"Label3"), (std::vector<int>{0, 0, 65, 17}));
+    EXPECT_EQ(bounds(u"OK"), (std::vector<int>{400, 8, 90, 25}));
+    // An ordinary record keeps what it stores.
+    EXPECT_EQ(bounds(u"Own"), (std::vector<int>{0, 390, 0, 0}));
+    // The form holds the button; its stored height stays.
+    EXPECT_EQ((std::vector<int>{form->ClientWidth(), form->ClientHeight()}), (std::vector<int>{498, 400}));
+    const std::vector<std::string> inheritedLines = {
+        "Overdue.Grid1: inherited record read as an ordinary one",
+        "Overdue.Panel1: inherited record read as an ordinary one",
+        "Overdue.Panel1.Label3: inherited record read as an ordinary one",
+        "Overdue.OK: inherited record read as an ordinary one",
+    };
+    for (const std::string& line : inheritedLines)
+        EXPECT_NE(std::find(liberties.begin(), liberties.end(), line), liberties.end()) << line;
 }
 
 TEST(LenientForm, ACarriedClassThatNoRecordRegistersReadsAsItselfAndIsSaidSo)
@@ -197,13 +225,8 @@ TEST(LenientForm, ACarriedClassThatNoRecordRegistersReadsAsItselfAndIsSaidSo)
     const std::string text = "inherited Dialog: TDialog\n  inherited Panel1: TPanel\n"
                              "    inherited Label3: TLabel\n      Caption = 'Reader'\n      Layout = tlCenter\n"
                              "    end\n  end\nend\n";
-    const auto path = fs::temp_directory_path() / ("tarnwick-unregistered-" + std::to_string(::getpid()) + ".bin");
-    std::ofstream(path, std::ios::binary) << testsupport::skinFromText(text);
-    OwnedPtr<TForm> form(Application()->CreateForm<TForm>());
     std::vector<std::string> liberties;
-    const lenient::LenientPolicy policy([&liberties](const std::string& line) { liberties.push_back(line); });
-    OmbrelU::LoadComponentFromBinFile(form.get(), path.u16string(), policy);
-    fs::remove(path);
+    const auto form = testsupport::previewOf(text, &liberties);
     auto* label = dynamicAs<TLabel>(form->FindComponent(u"Label3"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Caption(), u"Reader");

@@ -10,6 +10,7 @@
 #include "lenient/policy.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
+#include "platform/menus/menus.h"
 #include "skinfiletest.h"
 
 #include "formfile/exception.h"
@@ -166,10 +167,13 @@ TEST_F(PaletteLoadingTest, EveryRecordIsTakenByAClassOfThePalette)
     // Non-visual components with their parts are components, never controls: nothing
     // of them is shown or takes space.
     for (auto name : {u"ActionList1", u"Action1", u"Table1", u"Table1Name"}) {
-        auto* component = find<TNonVisual>(name);
+        auto* component = find(name);
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(dynamicAs<TControl>(component), nullptr);
     }
+    // Actions are the platform's actions, which a control's Action names.
+    EXPECT_NE(find<TCustomAction>(u"Action1"), nullptr);
+    EXPECT_NE(find<TCustomActionList>(u"ActionList1"), nullptr);
     EXPECT_EQ(find<TNonVisual>(u"Table1")->ClassType().name(), u"TTable");
 
     // Bars take the alignment that their class gives them when the record names none.
@@ -212,6 +216,143 @@ TEST(Palette, KnowsTheStandardClassesOnly)
         EXPECT_NE(paletteClass(name), nullptr) << name;
     // Carried classes and those of other libraries are not the palette's.
     for (const char* name : {"TButton", "TLabel", "TRxLabel", "TPanelX", ""}) EXPECT_EQ(paletteClass(name), nullptr) << name;
+}
+
+constexpr std::string_view ActionSkin = R"(object Form1: TForm1
+  ClientWidth = 300
+  ClientHeight = 200
+  object ToolBar1: TToolBar
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 29
+    object OpenButton: TToolButton
+      Left = 0
+      Top = 2
+      Action = OpenAction
+    end
+    object SaveButton: TToolButton
+      Left = 23
+      Top = 2
+      Caption = 'Keep'
+      ImageIndex = 7
+      Action = SaveAction
+    end
+  end
+  object Button1: TButton
+    Left = 8
+    Top = 40
+    Width = 75
+    Height = 25
+    Caption = 'Button1'
+    Action = SaveAction
+  end
+  object MainMenu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object Open1: TMenuItem
+        Action = OpenAction
+      end
+    end
+  end
+  object ActionList1: TActionList
+    Left = 8
+    Top = 8
+    object OpenAction: TAction
+      Caption = '&Open'
+      Hint = 'Opens a file'
+      ImageIndex = 3
+      Checked = True
+      ShortCut = 16463
+    end
+    object SaveAction: TAction
+      Caption = '&Save'
+      Enabled = False
+      ImageIndex = 4
+    end
+  end
+end
+)";
+
+class ActionLoadingTest : public testsupport::SkinFileTest {
+protected:
+    ActionLoadingTest() : SkinFileTest("tarnwick-actions", ActionSkin) {}
+};
+
+TEST_F(ActionLoadingTest, AControlOrMenuItemTakesFromItsActionWhatItDoesNotSetItself)
+{
+    const LenientPolicy policy([](const std::string&) {});
+    OmbrelU::LoadComponentFromBinFile(m_form.get(), m_path.u16string(), policy);
+    finishPreview(policy, *m_form);
+    // The actions come after the controls that name them.
+    auto* open = find<TToolButton>(u"OpenButton");
+    EXPECT_EQ(open->value(props::Action), find<TAction>(u"OpenAction"));
+    EXPECT_EQ(open->Caption(), u"&Open");
+    EXPECT_EQ(open->value(props::Hint), u"Opens a file");
+    EXPECT_EQ(open->value(props::ImageIndex), 3);
+    EXPECT_TRUE(open->value(pal::Down));
+    // What the control sets itself stays; a caption that is its name is the action's.
+    auto* save = find<TToolButton>(u"SaveButton");
+    EXPECT_EQ(save->Caption(), u"Keep");
+    EXPECT_EQ(save->value(props::ImageIndex), 7);
+    EXPECT_FALSE(save->value(props::Enabled));
+    auto* button = find<TButton>(u"Button1");
+    EXPECT_EQ(button->Caption(), u"&Save");
+    EXPECT_FALSE(button->value(props::Enabled));
+    auto* item = find<TMenuItem>(u"Open1");
+    EXPECT_EQ(item->value(props::menu::Caption), u"&Open");
+    EXPECT_EQ(item->value(props::menu::ImageIndex), 3);
+    EXPECT_EQ(item->value(props::menu::ShortCut), 16463);
+    EXPECT_TRUE(item->value(props::menu::Checked));
+}
+
+TEST(Palette, AListViewsColumnsScaleWithTheFormAndAnUnknownWidthTypeKeepsTheColumn)
+{
+    // The tests' screen has 96 pixels an inch.
+    const struct {
+        int designed;
+        std::vector<int> widths; // of the view and its columns
+    } cases[] = {
+        {96, {240, 120, -2, 50}},
+        {120, {192, 96, -2, 40}},
+        {144, {160, 80, -2, 33}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "object Form1: TForm1\n  ClientWidth = 300\n  ClientHeight = 200\n  PixelsPerInch = " +
+                                 std::to_string(c.designed) + R"(
+  object List1: TListView
+    Left = 0
+    Top = 0
+    Width = 240
+    Height = 150
+    ViewStyle = vsReport
+    Columns = <
+      item
+        Caption = 'Name'
+        Width = 120
+      end
+      item
+        Caption = 'Level'
+        Width = -2
+        WidthType = (
+          -2)
+      end
+      item
+        Caption = 'Note'
+      end>
+  end
+end
+)";
+        std::vector<std::string> liberties;
+        const auto form = testsupport::previewOf(text, &liberties);
+        auto* view = dynamicAs<TListView>(form->FindComponent(u"List1"));
+        ASSERT_NE(view, nullptr);
+        std::vector<int> widths{view->Width()};
+        for (int i = 0; i < view->Columns()->Count(); ++i) widths.push_back(view->Columns()->Items(i)->value(pal::Width));
+        EXPECT_EQ(widths, c.widths) << c.designed;
+        EXPECT_EQ(view->Columns()->Items(2)->value(props::Caption), u"Note");
+        for (const std::string& line : liberties) EXPECT_EQ(line.find("Columns"), std::string::npos) << line;
+    }
 }
 
 TEST(Palette, ASplitterThatStoresNoWidthHasItsOwn)

@@ -1,6 +1,10 @@
 #pragma once
-// A blank form and a skin file written from its text, as the program's loader meets them.
+// A blank form and a skin file written from its text, as the program's loader meets them;
+// the form that a preview shows of a skin's text.
 
+#include "program/ombrelu.h"
+
+#include "lenient/policy.h"
 #include "platform/core/component.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
@@ -14,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -48,5 +53,22 @@ protected:
     std::filesystem::path m_path;
     platform::OwnedPtr<platform::TForm> m_form;
 };
+
+/// The form that a preview shows of the skin `skinText`: read with a preview's
+/// liberties, each line of which goes to `liberties` when given, and finished as a
+/// preview finishes it.
+inline platform::OwnedPtr<platform::TForm> previewOf(std::string_view skinText, std::vector<std::string>* liberties = nullptr)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("tarnwick-preview-" + std::to_string(::getpid()) + ".bin");
+    std::ofstream(path, std::ios::binary) << skinFromText(skinText);
+    platform::OwnedPtr<platform::TForm> form(platform::Application()->CreateForm<platform::TForm>());
+    const lenient::LenientPolicy policy([liberties](const std::string& line) {
+        if (liberties) liberties->push_back(line);
+    });
+    OmbrelU::LoadComponentFromBinFile(form.get(), path.u16string(), policy);
+    lenient::finishPreview(policy, *form);
+    std::filesystem::remove(path);
+    return form;
+}
 
 } // namespace testsupport

@@ -5,6 +5,8 @@
 
 #include "widgettest.h"
 
+#include "encode.h"
+
 #include "lenient/palette.h"
 #include "lenient/palettekeys.h"
 #include "lenient/policy.h"
@@ -35,6 +37,7 @@ TForm* loadPreview(std::string_view text)
     auto* form = Application()->CreateForm<TForm>();
     const lenient::LenientPolicy policy([](const std::string&) {});
     OmbrelU::LoadComponentFromBinFile(form, fromUtf8(path), policy);
+    lenient::finishPreview(policy, *form);
     widgets::realizeForm(*form);
     QCoreApplication::processEvents();
     return form;
@@ -643,6 +646,46 @@ end
     EXPECT_FALSE(ok->icon().isNull());
 }
 
+TEST_F(Palette, AToolButtonShowsTheImageOfItsAction)
+{
+    using namespace picturetest;
+    TForm* form = loadPreview(std::string(R"(object Form1: TForm1
+  ClientWidth = 200
+  ClientHeight = 100
+  object ToolBar1: TToolBar
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 29
+    Images = Images1
+    object Open: TToolButton
+      Left = 0
+      Top = 2
+      Action = OpenAction
+    end
+  end
+  object Images1: TImageList
+    Height = 4
+    Width = 4
+    Bitmap = )") + binary(imageListBitmap({Red, Blue})) + R"(
+  end
+  object ActionList1: TActionList
+    Images = Images1
+    object OpenAction: TAction
+      Caption = 'Open'
+      ImageIndex = 1
+    end
+  end
+end
+)");
+    auto* open = qobject_cast<QToolButton*>(widgets::widgetOf(*control(form, u"Open")));
+    ASSERT_NE(open, nullptr);
+    ASSERT_FALSE(open->icon().isNull());
+    EXPECT_EQ(open->icon().pixmap(4, 4).toImage().convertToFormat(QImage::Format_ARGB32).pixel(2, 2), Blue);
+    // The bar shows no captions: the action's is not crammed beside the image.
+    EXPECT_TRUE(open->text().isEmpty());
+}
+
 TEST_F(Palette, APlaceholderShowsItsCaptionInItsColourAndFontAndNoLineUnderAChild)
 {
     TForm* form = loadPreview(R"(object Form1: TForm1
@@ -682,6 +725,34 @@ end
     EXPECT_EQ(pixelsOf(picture, QRect(1, 26, 198, 33), Qt::yellow), 0);
     // The holder's "name: class" line would lie under its child: none is drawn beside it.
     EXPECT_EQ(darkPixels(picture, QRect(62, 81, 300, 18)), 0);
+}
+
+TEST_F(Palette, ATabControlsTabsAreAsWideAsTheirTexts)
+{
+    TForm* form = loadPreview(R"(object Form1: TForm1
+  ClientWidth = 500
+  ClientHeight = 200
+  object Tabs1: TTabControl
+    Left = 0
+    Top = 0
+    Width = 500
+    Height = 150
+    Tabs.Strings = (
+      'One'
+      'Two')
+  end
+end
+)");
+    // Drawn once, as a screen shows it: the bar lays its tabs out at its width.
+    static_cast<void>(widgets::grabForm(*form));
+    const auto* bar = widgets::widgetOf(*control(form, u"Tabs1"))->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 2);
+    // The bar spans the control, and its tabs are not stretched over it.
+    EXPECT_EQ(bar->width(), 500 - 4);
+    const int text = QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Two"));
+    EXPECT_LT(bar->tabRect(1).width(), text + 60);
+    EXPECT_LT(bar->tabRect(1).right(), 250);
 }
 
 TEST_F(Palette, AGridWiderThanItsPlaceShowsAScrollBarAlongItsBottom)

@@ -183,31 +183,6 @@ TEST_F(Pictures, TheFormsIconIsTheWindowsIconAndWithoutOneTheApplications)
     QApplication::setWindowIcon(before);
 }
 
-/// An image list's Bitmap in the layout that gives the bitmap's length and the image
-/// count: 4 x 4 images side by side, each of one colour, and a mask that leaves out
-/// their top-left pixels.
-std::string imageListBitmap(const std::vector<QRgb>& colours)
-{
-    const int width = 4 * static_cast<int>(colours.size());
-    std::vector<QRgb> pixels;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(colours[static_cast<std::size_t>(x / 4)]);
-    const std::string bitmap = saved(imageOf(width, 4, pixels), "bmp");
-    Dib mask;
-    mask.width = width;
-    mask.height = 4;
-    mask.bitCount = 1;
-    mask.palette = {Black, White};
-    // Bottom-up rows of 4 bytes: the top row sets the first pixel of each image.
-    std::string topRow(4, '\0');
-    for (std::size_t i = 0; i < colours.size(); ++i) topRow[i / 2] = static_cast<char>(topRow[i / 2] | (i % 2 ? 0x08 : 0x80));
-    mask.pixels = std::string(12, '\0') + topRow;
-    std::string out;
-    put32(out, static_cast<std::uint32_t>(bitmap.size()));
-    put32(out, static_cast<std::uint32_t>(colours.size()));
-    return out + bitmap + bmpFile(mask);
-}
-
 /// The colours of an action's icon at 4 x 4: its top-left and its centre pixel.
 std::pair<QRgb, QRgb> iconCorners(const QAction* action)
 {

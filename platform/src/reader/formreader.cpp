@@ -64,6 +64,7 @@ OwnedPtr<TComponent> ReadPolicy::classNotFound(std::string_view, TComponent&, co
 bool ReadPolicy::readsAllProperties(const TComponent&) const { return false; }
 
 bool ReadPolicy::readInheritedAsOrdinary(std::string_view) const { return false; }
+void ReadPolicy::inheritedRecordRead(TComponent&) const {}
 
 String ReadPolicy::nameTaken(std::string_view, const TComponent&, const String& name) const { return name; }
 
@@ -293,6 +294,7 @@ struct TFormReader::Impl {
         TComponent* component = nullptr;
         bool standIn = false;
         std::size_t headerEnd = 0;
+        bool inheritedAsOrdinary = false;
         try {
             const formfile::Prefix prefix = in.ReadPrefix();
             const std::string className = in.ReadStr();
@@ -310,6 +312,7 @@ struct TFormReader::Impl {
                 component = root->FindComponent(name);
                 if (!component) throw EReadError(formfile::formatMessage(msg::AncestorNotFound, {toUtf8(name)}));
             } else {
+                inheritedAsOrdinary = prefix.has(formfile::ffInherited);
                 if (!made) made.reset(cls->createComponent(root));
                 component = made.get();
                 component->setLoading();
@@ -330,6 +333,7 @@ struct TFormReader::Impl {
         readChildren(*component);
         static_cast<void>(made.release());
         finished.push_back(component);
+        if (inheritedAsOrdinary) policy.inheritedRecordRead(*component);
         place.objectPath.pop_back();
     }
 

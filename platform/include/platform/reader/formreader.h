@@ -47,6 +47,10 @@ public:
     /// already, EReadError "Ancestor for '%s' not found" when there is none; true has
     /// it read as an ordinary record.
     virtual bool readInheritedAsOrdinary(std::string_view where) const;
+    /// An inherited record that readInheritedAsOrdinary had read as an ordinary one,
+    /// read whole with its children: `component` is the component it made. Here:
+    /// nothing.
+    virtual void inheritedRecordRead(TComponent& component) const;
 
     /// A record's name that a component of the root bears already. Returns the name to
     /// give instead; here the name itself, which naming refuses with EComponentError

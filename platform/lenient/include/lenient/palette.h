@@ -19,6 +19,8 @@ namespace lenient {
 using platform::String;
 // The bases of the palette's classes, by the names that their constructors go by.
 using platform::TCollectionItem;
+using platform::TCustomAction;
+using platform::TCustomActionList;
 using platform::TCustomControl;
 using platform::TEdit;
 using platform::TGraphicControl;
@@ -396,8 +398,16 @@ private:
     platform::SubObject<TStatusPanels> m_panels;
 };
 
-/// A column of a list view.
-PLATFORM_COMPONENT_SHELL(TListColumn, TCollectionItem)
+/// A column of a list view; a width below 0 asks for the texts' or the header's width.
+class TListColumn : public TCollectionItem {
+    PLATFORM_CLASS(TCollectionItem)
+public:
+    using TCollectionItem::TCollectionItem;
+    /// WidthType, which some writers store beside Width as a list of one number: -1 or
+    /// -2 (the texts' or the header's width) is the width asked for; anything else is
+    /// passed over.
+    struct OwnValues;
+};
 PLATFORM_OWNED_COLLECTION(TListColumns, TListColumn)
 class TListView : public platform::TWinControl {
     PLATFORM_CLASS(platform::TWinControl)
@@ -407,6 +417,9 @@ public:
     /// The stored items, each its caption then its sub-items' texts; none when the
     /// stored bytes do not add up.
     const std::vector<std::vector<String>>& Items() const noexcept { return m_items; }
+
+    /// Scales its columns' widths as well as its bounds.
+    void ChangeScale(int M, int D) override;
 
 protected:
     /// Decodes the stored texts.
@@ -510,8 +523,14 @@ PLATFORM_COMPONENT_SHELL(TDBNavigator, TWinControl)
 
 // --- Non-visual components -----------------------------------------------------------
 
+/// A list of actions, and the images its actions name.
+PLATFORM_COMPONENT_SHELL(TActionList, TCustomActionList)
+/// An action: the controls that name it as their Action take its caption, hint, image
+/// and state (LenientPolicy::settle).
+PLATFORM_COMPONENT_SHELL(TAction, TCustomAction)
+
 /// A component that shows nothing and takes no space: data sources, datasets and their
-/// fields, connections, actions, dialogs, application events. Its class record is the
+/// fields, connections, dialogs, application events. Its class record is the
 /// palette's record of the name it stands for.
 class TNonVisual : public platform::TComponent {
 public:
@@ -568,5 +587,9 @@ struct LookAlike {
 /// families of the standard controls; a data-aware name ("DB" before the end) gets the
 /// data-aware control where there is one. None when the name ends in no family's name.
 std::optional<LookAlike> lookAlikeOf(std::string_view className);
+
+/// The family of the standard controls of `cls` or of its nearest ancestor that has
+/// one, with the size of a new control; none for a class of no family (a form).
+std::optional<LookAlike> familyOf(const platform::ClassInfo& cls);
 
 } // namespace lenient

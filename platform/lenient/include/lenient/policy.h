@@ -35,10 +35,12 @@ public:
     /// does; a placeholder only those that place it.
     bool readsAllProperties(const platform::TComponent& standIn) const override;
     bool readInheritedAsOrdinary(std::string_view where) const override;
+    void inheritedRecordRead(platform::TComponent& component) const override;
     /// After a read that succeeded: each look-alike control whose record stores no
     /// place and no size and that no alignment places (an item of another library's
-    /// bar) is hidden, and one that
-    /// stores no width or no height gets its standard class's for a new control.
+    /// bar) is hidden, and one that stores no width or no height gets its standard
+    /// class's for a new control; so does a control of an inherited record, whose
+    /// ancestor, which gave its size, is not at hand.
     void settle() const;
     platform::String nameTaken(std::string_view where, const platform::TComponent& root,
                                const platform::String& name) const override;
@@ -54,12 +56,26 @@ private:
     mutable const platform::TComponent* m_lookAlike = nullptr;
     /// The look-alike controls made, until settle().
     mutable std::vector<std::pair<platform::TControl*, LookAlike>> m_lookAlikes;
+    /// The controls of inherited records, until settle().
+    mutable std::vector<platform::TControl*> m_inherited;
 };
 
-/// A form that keeps the size of a new form (a skin that stores none: an inherited form,
-/// whose ancestor gave the size) is made large enough to hold each of its controls at
-/// its stored place and size, with 8 pixels to spare; a form of another size is left as
-/// it is.
+/// Each control and menu item of `root` (and of the frames it holds) that names one of
+/// the palette's actions as its Action takes from it what a control being loaded takes
+/// from its action: its caption where its own is empty or its name, its hint where it
+/// has none, its state where its own is the default one (enabled, visible, not checked
+/// or down), and, for a tool button or a menu item, its image where it names none and
+/// its shortcut where it has none.
+void takeFromActions(platform::TComponent& root);
+
+/// A form that keeps the width or the height of a new form (a skin that stores none: an
+/// inherited form, whose ancestor gave the size) is made that much wider or taller as
+/// holds each of its controls at its place and size, with 8 pixels to spare; a side of
+/// another size is left as it is.
 void fitUnsizedForm(platform::TCustomForm& form);
+
+/// What a preview does once `form` is read under `policy`: the policy settles, the
+/// controls take from their actions, and a form without a size fits its controls.
+void finishPreview(const LenientPolicy& policy, platform::TCustomForm& form);
 
 } // namespace lenient

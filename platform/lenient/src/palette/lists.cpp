@@ -135,7 +135,34 @@ PLATFORM_CLASS_RECORD(TDBGridColumns, DBGrids)
 
 PLATFORM_CLASS_RECORD(TDBGrid, DBGrids, DBGridProperties)
 
-PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties)
+// A column's WidthType, stored as a number or a list of one: a width of -1 or -2 asks
+// for the texts' or the header's width; the record stays as it stood.
+struct TListColumn::OwnValues {
+    static void read(TPersistent& self, formfile::TReader& reader)
+    {
+        const auto integer = [&reader] {
+            const auto type = reader.NextValue();
+            return type == formfile::vaInt8 || type == formfile::vaInt16 || type == formfile::vaInt32;
+        };
+        std::vector<std::int64_t> numbers;
+        const auto take = [&] {
+            if (integer()) numbers.push_back(reader.ReadInteger());
+            else reader.SkipValue();
+        };
+        if (reader.NextValue() == formfile::vaList) {
+            reader.ReadListBegin();
+            while (!reader.EndOfList()) take();
+            reader.ReadListEnd();
+        } else {
+            take();
+        }
+        if (numbers.size() == 1 && numbers.front() < 0 && numbers.front() >= -2)
+            self.setValue(pal::Width, static_cast<int>(numbers.front()));
+    }
+    static constexpr TOwnValue rows[] = {own::dropped("WidthType", read)};
+};
+
+PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties, 0, {.ownValues = TListColumn::OwnValues::rows})
 
 PLATFORM_CLASS_RECORD(TListColumns, ComCtrls)
 
@@ -179,6 +206,17 @@ TFont* TDBGrid::TitleFont() const { return m_titleFont.get(*this, pal::TitleFont
 THeaderSections* THeaderControl::Sections() const { return m_sections.get(*this, pal::Sections); }
 
 TListColumns* TListView::Columns() const { return m_columns.get(*this, pal::ListColumns); }
+
+void TListView::ChangeScale(int M, int D)
+{
+    inherited::ChangeScale(M, D);
+    if (M <= 0 || D <= 0) return;
+    // A width below 0 asks for the header's or the texts' width: no number to scale.
+    for (int i = 0; i < Columns()->Count(); ++i) {
+        TCollectionItem* column = Columns()->Items(i);
+        if (const int width = column->value(pal::Width); width > 0) column->setValue(pal::Width, MulDiv(width, M, D));
+    }
+}
 
 namespace {
 /// The items of a list view as its own code stores them: the byte count of the whole

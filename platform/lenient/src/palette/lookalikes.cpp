@@ -111,4 +111,12 @@ std::optional<LookAlike> lookAlikeOf(std::string_view className)
     return std::nullopt;
 }
 
+std::optional<LookAlike> familyOf(const ClassInfo& cls)
+{
+    for (const ClassInfo* c = &cls; c; c = c->parent())
+        for (const Family& family : Families)
+            if (&family.cls() == c || (family.dataAware && &family.dataAware() == c)) return LookAlike{c, family.end, family.width, family.height};
+    return std::nullopt;
+}
+
 } // namespace lenient

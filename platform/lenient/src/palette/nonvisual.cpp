@@ -3,6 +3,8 @@
 
 #include "paletterows.h"
 
+#include "platform/menus/menus.h"
+
 namespace lenient {
 
 using namespace paletterows;
@@ -117,9 +119,9 @@ inline constexpr TPropInfo FieldProperties[] = {
 
 inline constexpr TPropInfo ActionListProperties[] = {Images, event("OnExecute"), event("OnUpdate"), event("OnChange")};
 inline constexpr TPropInfo ActionProperties[] = {
-    Caption, strProp("Category", types::UnicodeString), boolProp("Checked", false), boolProp("Enabled", true),
-    GroupIndex, ordProp("HelpContext", types::HelpContext, 0), Hint, ImageIndex, ordProp("ShortCut", types::ShortCut, 0),
-    boolProp("Visible", true), boolProp("AutoCheck", false), event("OnExecute"), event("OnUpdate"), event("OnHint"),
+    Caption, strProp("Category", types::UnicodeString), pal::Checked, Enabled,
+    GroupIndex, ordProp("HelpContext", types::HelpContext, 0), Hint, ImageIndex, menu::ShortCut,
+    Visible, boolProp("AutoCheck", false), event("OnExecute"), event("OnUpdate"), event("OnHint"),
 };
 
 inline constexpr TPropInfo DialogRows[] = {
@@ -183,8 +185,6 @@ inline const NonVisualClass NonVisualClasses[] = {
     {u"TADOConnection", u"ADODB", ConnectionProperties},
     {u"TClientDataSet", u"DBClient", DataSetProperties},
     {u"TDataSetProvider", u"Provider", ConnectionProperties},
-    {u"TActionList", module::ActnList, ActionListProperties},
-    {u"TAction", module::ActnList, ActionProperties},
     {u"TColorDialog", module::Dialogs, ColorDialogProperties},
     {u"TFontDialog", module::Dialogs, FontDialogProperties},
     {u"TPrintDialog", module::Dialogs, PrintDialogProperties},
@@ -212,6 +212,8 @@ inline constexpr std::u16string_view FieldClasses[] = {
 PLATFORM_CLASS_RECORD(TNonVisual, module::Classes)
 PLATFORM_CLASS_RECORD(TParam, Data, ParamProperties)
 PLATFORM_CLASS_RECORD(TParams, Data)
+PLATFORM_CLASS_RECORD(TActionList, module::ActnList, ActionListProperties)
+PLATFORM_CLASS_RECORD(TAction, module::ActnList, ActionProperties)
 
 const std::vector<std::unique_ptr<ClassInfo>>& paletterows::nonVisualRecords()
 {

@@ -1,5 +1,5 @@
-// The palette's classes by name: the visual classes of every family and the records of
-// the non-visual ones.
+// The palette's classes by name: the visual classes of every family, the actions, and the
+// records of the other non-visual ones.
 
 #include "paletterows.h"
 
@@ -9,8 +9,9 @@ using namespace paletterows;
 
 namespace {
 
-/// The visual classes of the palette.
-const ClassInfo& (*const VisualClasses[])() = {
+/// The classes of the palette that are classes of their own: the visual ones, and the
+/// actions, which controls name.
+const ClassInfo& (*const OwnClasses[])() = {
     &TPanel::classInfo,       &TGroupBox::classInfo,     &TRadioGroup::classInfo,    &TScrollBox::classInfo,
     &TPageControl::classInfo, &TTabSheet::classInfo,     &TTabControl::classInfo,    &TNotebook::classInfo,
     &TPage::classInfo,        &TTabbedNotebook::classInfo, &TTabPage::classInfo, &TBitBtn::classInfo,       &TSpeedButton::classInfo,   &TCheckBox::classInfo,
@@ -25,7 +26,7 @@ const ClassInfo& (*const VisualClasses[])() = {
     &TSplitter::classInfo,    &TDBEdit::classInfo,       &TDBText::classInfo,        &TDBMemo::classInfo,
     &TDBCheckBox::classInfo,  &TDBComboBox::classInfo,   &TDBLookupComboBox::classInfo, &TDBNavigator::classInfo,
     &THeaderControl::classInfo, &TCoolBar::classInfo,    &TControlBar::classInfo,    &TColorBox::classInfo,
-    &TColorListBox::classInfo, &TMediaPlayer::classInfo,
+    &TColorListBox::classInfo, &TMediaPlayer::classInfo, &TActionList::classInfo, &TAction::classInfo,
 };
 
 } // namespace
@@ -43,7 +44,7 @@ bool sameClassName(std::u16string_view a, std::string_view b)
 
 const ClassInfo* paletteClass(std::string_view className)
 {
-    for (const auto info : VisualClasses)
+    for (const auto info : OwnClasses)
         if (sameClassName(info().name(), className)) return &info();
     for (const auto& record : nonVisualRecords())
         if (sameClassName(record->name(), className)) return record.get();

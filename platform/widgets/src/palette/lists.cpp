@@ -185,12 +185,17 @@ public:
         for (int i = 0; i < view->Columns()->Count(); ++i) titles << toQString(view->Columns()->Items(i)->value(props::Caption));
         tree->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
         tree->setHeaderLabels(titles);
-        for (int i = 0; i < view->Columns()->Count(); ++i) tree->setColumnWidth(i, limitedSide(view->Columns()->Items(i)->value(pal::Width)));
         tree->header()->setStretchLastSection(false);
         for (const auto& item : view->Items()) {
             QStringList texts;
             for (const String& t : item) texts << toQString(t);
             new QTreeWidgetItem(tree, texts);
+        }
+        // A width below 0 asks for the widest of the header and the texts.
+        for (int i = 0; i < view->Columns()->Count(); ++i) {
+            const int width = view->Columns()->Items(i)->value(pal::Width);
+            if (width < 0) tree->resizeColumnToContents(i);
+            else tree->setColumnWidth(i, limitedSide(width));
         }
     }
 };
