@@ -336,6 +336,7 @@ struct TFormReader::Impl {
             throw;
         }
         StoredComponent* kept = keepHeader(*component, recordStart, headerEnd, &parent);
+        if (kept) kept->standIn = standIn;
         readProperties(*component, *component, standIn, kept);
         decodeInCharset(*component);
         readChildren(*component);

@@ -209,13 +209,14 @@ private:
             if (index >= 0) value = now[static_cast<std::size_t>(index)].value;
             else currentValue(target, m_root, value);
             const bool unchanged = fingerprintOf(value) == rec.fingerprint;
-            if (m_mode == WriteMode::Canonical) {
+            if (m_mode == WriteMode::Canonical && !kept->standIn) {
                 // Written below, from the model, in the class's order.
                 if (index >= 0) inFile[static_cast<std::size_t>(index)] = true;
                 continue;
             }
             if (unchanged) {
-                out.push_back({order, std::string(raw)});
+                // A stand-in's class order is unknown: in the writer's form, in its place.
+                out.push_back({order, m_mode == WriteMode::Canonical ? record(path, value) : std::string(raw)});
                 if (index >= 0) written[static_cast<std::size_t>(index)] = true;
             } else if (index >= 0 && !written[static_cast<std::size_t>(index)]) {
                 out.push_back({order, record(path, value)});

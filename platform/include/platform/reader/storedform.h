@@ -42,6 +42,10 @@ struct StoredComponent {
     /// False for the entry of a component that no record made (one that holds only
     /// assigned values).
     bool fromFile = false;
+    /// True when a component of another class stood in for the record's class (a
+    /// placeholder, a look-alike): the order in which the record's class declares its
+    /// properties is unknown, so its records keep the file's order in either mode.
+    bool standIn = false;
     /// The name the component bore once the read was done (UTF-8), which may differ from
     /// the stored one (a lenient read gives a name taken the first free one of name_1,
     /// ...): while it bears that name, its header is written as it stood.
