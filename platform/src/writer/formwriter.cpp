@@ -30,6 +30,15 @@ bool currentValue(const PathTarget& target, const TComponent& root, std::string&
     return true;
 }
 
+/// Whether the model holds nothing (nil) where the file named something: a reference to
+/// a component of another form, or to one that the read did not find. The model does
+/// not hold the name, so the record keeps it as it stood.
+bool unresolvedReference(std::string_view modelValue, std::string_view storedValue)
+{
+    const auto nil = static_cast<char>(formfile::vaNil);
+    return modelValue.size() == 1 && modelValue[0] == nil && !storedValue.empty() && storedValue[0] != nil;
+}
+
 bool sameTarget(const void* object, const void* row, const WrittenValue& value)
 {
     return object == value.object && row == value.row;
@@ -286,7 +295,8 @@ void NoteLoadedValues(StoredForm& stored, const TComponent& root)
         kept->nameAtLoad = toUtf8(component->Name());
         for (StoredRecord& rec : kept->records) {
             std::string value;
-            rec.modelled = currentValue(resolvePropertyPath(*component, stored.path(rec)), root, value);
+            rec.modelled = !rec.skipped && currentValue(resolvePropertyPath(*component, stored.path(rec)), root, value)
+                           && !unresolvedReference(value, stored.slice(rec.valueStart, rec.end));
             rec.fingerprint = rec.modelled ? fingerprintOf(value) : 0;
         }
         values.clear();

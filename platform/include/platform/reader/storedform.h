@@ -30,6 +30,10 @@ struct StoredRecord {
     /// record, a value a class streams by its own code without a write side): it is
     /// written as it stood unless an assignment replaced it.
     bool modelled = false;
+    /// True for a record whose value the read skipped (one that a lenient read refused,
+    /// one of a property that a stand-in's class lacks): the model holds nothing of it,
+    /// whatever the path names.
+    bool skipped = false;
 };
 
 /// A component's record as it stood.
