@@ -44,7 +44,7 @@ inline constexpr TPropInfo StatusPanelProperties[] = {
     Alignment, PanelBevel, BiDiMode, ParentBiDiMode, ordProp("Style", types::StatusPanelStyle, psText), PanelText, PanelWidth,
 };
 inline constexpr TPropInfo StatusBarOwnRows[] = {
-    boolProp("AutoHint", false), withDefault(Align, alBottom), Color, ParentColor, Panels, SimplePanel, SimpleText, SizeGrip,
+    boolProp("AutoHint", false), withDefault(Align, alBottom), Color, ParentColor, Panels, alwaysWritten(SimplePanel), SimpleText, SizeGrip,
     boolProp("UseSystemFont", true), TabStop,
 };
 inline constexpr auto StatusBarProperties = join(WindowedRows, StatusBarOwnRows);

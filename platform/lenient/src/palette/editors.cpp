@@ -28,7 +28,8 @@ inline constexpr TPropInfo RichEditProperties[] = {boolProp("HideScrollBars", tr
 
 inline constexpr TPropInfo SpinEditOwnRows[] = {
     boolProp("AutoSelect", true), boolProp("AutoSize", true), ColorWindow, ParentColor, boolProp("EditorEnabled", true),
-    ordProp("Increment", types::Integer, 1), MaxLength, MaxValue, MinValue, ReadOnly, TabStopTrue, Value,
+    ordProp("Increment", types::Integer, 1), MaxLength, alwaysWritten(MaxValue), alwaysWritten(MinValue), ReadOnly,
+    TabStopTrue, alwaysWritten(Value),
 };
 inline constexpr auto SpinEditProperties = join(WindowedRows, SpinEditOwnRows);
 

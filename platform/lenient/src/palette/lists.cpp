@@ -64,7 +64,7 @@ inline constexpr auto ListViewProperties = join(WindowedRows, ListViewOwnRows, E
 
 inline constexpr TPropInfo TreeViewOwnRows[] = {
     boolProp("AutoExpand", false), BorderStyle, ColorWindow, ParentColor, boolProp("HideSelection", true),
-    boolProp("HotTrack", false), Images, ordProp("Indent", types::Integer, 19), ReadOnly, boolProp("RowSelect", false),
+    boolProp("HotTrack", false), Images, ordProp("Indent", types::Integer, nodefault, 19), ReadOnly, boolProp("RowSelect", false),
     boolProp("ShowButtons", true), boolProp("ShowLines", true), boolProp("ShowRoot", true),
     ordProp("SortType", types::ListViewSortType, stNone), refProp("StateImages", types::ImageListRef), TabStopTrue,
 };

@@ -52,6 +52,16 @@ constexpr auto join(const Parts&... parts)
     return rows;
 }
 
+/// The row of a key that the class declares without a default: the writer stores it
+/// whatever its value.
+constexpr TPropInfo alwaysWritten(const TPropInfo& key)
+{
+    TPropInfo row = key;
+    row.Slot = &key.key();
+    row.HasDefault = false;
+    return row;
+}
+
 /// A class's rows in the order in which the class declares them, which is the order in
 /// which a writer stores them: the rows that `order` names first, in its order (names
 /// of values that the class streams by its own code, which have no row, are passed
