@@ -324,4 +324,15 @@ std::vector<std::pair<std::string, std::string>> WrittenRecords(const TComponent
     return out;
 }
 
+
+std::vector<std::pair<std::string_view, std::string_view>> KeptRecords(const TComponent& component,
+                                                                      const StoredForm& stored)
+{
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    if (const StoredComponent* kept = stored.find(&component); kept && kept->fromFile)
+        for (const StoredRecord& rec : kept->records)
+            out.emplace_back(stored.path(rec), stored.slice(rec.valueStart, rec.end));
+    return out;
+}
+
 } // namespace platform
