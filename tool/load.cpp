@@ -22,12 +22,12 @@ namespace {
 
 using namespace platform;
 
-/// The values the component holds, as the writer writes them: the records of the file
-/// that still hold, each as its rendering writes it, and values that the load changed
-/// (a form scaled to the screen) in the writer's form.
-void printProperties(std::string& out, const TComponent& component, const TComponent& root, const StoredForm& stored)
+/// The values the component holds, as the writer writes them for a component that
+/// nothing changed since the read: its records as they stood, each as its rendering
+/// writes it.
+void printProperties(std::string& out, const TComponent& component, const StoredForm& stored)
 {
-    for (const auto& [path, value] : WrittenRecords(component, root, &stored, WriteMode::Stored)) {
+    for (const auto& [path, value] : KeptRecords(component, stored)) {
         // The lines of a value that goes on over several end with LF like the rest.
         std::string text = formfile::ValueToText(value);
         std::erase(text, '\r');
@@ -35,7 +35,7 @@ void printProperties(std::string& out, const TComponent& component, const TCompo
     }
 }
 
-void printComponent(std::string& out, const TComponent& component, const TComponent& root, const StoredForm* props)
+void printComponent(std::string& out, const TComponent& component, const StoredForm* props)
 {
     // A skin names a few classes over and over: each class's name is converted once.
     static std::unordered_map<const ClassInfo*, std::string> classNames;
@@ -47,7 +47,7 @@ void printComponent(std::string& out, const TComponent& component, const TCompon
     out += '\t';
     if (const TComponent* parent = component.GetParentComponent()) formfile::appendUtf8(out, parent->Name());
     out += '\n';
-    if (props) printProperties(out, component, root, *props);
+    if (props) printProperties(out, component, *props);
 }
 
 } // namespace
@@ -64,7 +64,6 @@ int runLoad(const ParsedArgs& parsed)
     const StoredForm* props = parsed.has("--props") ? &stored : nullptr;
     const TForm* form = loadSkinForm("load", parsed.positional[0], props ? keeping : ReadPolicy::strict());
     if (!form) return 1;
-    if (props) NoteLoadedValues(stored, *form);
     // The listing is gathered in one buffer and written a block at a time: a skin may
     // list a hundred thousand components.
     constexpr std::size_t block = std::size_t{1} << 16;
@@ -74,7 +73,7 @@ int runLoad(const ParsedArgs& parsed)
         std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
         out.clear();
     };
-    printComponent(out, *form, *form, props);
+    printComponent(out, *form, props);
     // The components lie wherever they were made: each is asked for a few lines ahead
     // of its turn, so that the walk does not wait on memory at every one.
     constexpr int ahead = 8;
@@ -84,7 +83,7 @@ int runLoad(const ParsedArgs& parsed)
             const auto* next = reinterpret_cast<const char*>(form->Components(i + ahead));
             for (int line = 0; line < 3; ++line) __builtin_prefetch(next + 64 * line);
         }
-        printComponent(out, *form->Components(i), *form, props);
+        printComponent(out, *form->Components(i), props);
         if (out.size() >= block) writeOut();
     }
     writeOut();

@@ -328,6 +328,7 @@ struct TFormReader::Impl {
             throw;
         }
         StoredComponent* kept = keepHeader(*component, recordStart, headerEnd, &parent);
+        if (kept) kept->standIn = standIn;
         readProperties(*component, *component, standIn, kept);
         decodeInCharset(*component);
         readChildren(*component);
@@ -350,13 +351,15 @@ struct TFormReader::Impl {
         for (std::size_t record = 0; !in.EndOfList(); ++record) {
             if (guessed && record == guessed->size()) guessed->emplace_back();
             const std::size_t start = in.Position();
-            readProperty(instance, holder, standIn, guessed ? &(*guessed)[record] : nullptr);
+            const bool taken = readProperty(instance, holder, standIn, guessed ? &(*guessed)[record] : nullptr);
             if (kept) {
                 // The path is a length byte and its bytes; the value follows.
                 const auto pathLength = static_cast<unsigned char>(in.data()[start]);
-                kept->records.push_back({static_cast<std::uint32_t>(start),
-                                         static_cast<std::uint32_t>(start + 1 + pathLength),
-                                         static_cast<std::uint32_t>(in.Position())});
+                StoredRecord& rec = kept->records.emplace_back();
+                rec.start = static_cast<std::uint32_t>(start);
+                rec.valueStart = static_cast<std::uint32_t>(start + 1 + pathLength);
+                rec.end = static_cast<std::uint32_t>(in.Position());
+                rec.skipped = !taken;
             }
         }
         in.ReadListEnd();
@@ -370,7 +373,8 @@ struct TFormReader::Impl {
         return toUtf8(instance.ClassName());
     }
 
-    void readProperty(TPersistent& instance, TComponent& holder, bool standIn, PathResolver::Place* guess = nullptr)
+    /// Reads one property record; false when its value was skipped rather than taken.
+    bool readProperty(TPersistent& instance, TComponent& holder, bool standIn, PathResolver::Place* guess = nullptr)
     {
         const std::size_t recordStart = in.Position();
         // The path as the record in the same place of the last object of the class was
@@ -383,9 +387,10 @@ struct TFormReader::Impl {
             // or of a part of one ("Style.BorderColor" where it has no Style).
             if (standIn && !instance.ClassType().findProperty(path.substr(0, path.find('.')))) {
                 in.SkipValue();
-                return;
+                return false;
             }
             applyPath(instance, holder, path, guess, known);
+            return true;
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const formfile::Exception& e) {
@@ -398,6 +403,7 @@ struct TFormReader::Impl {
             placeTaken = false;
             in.SetPosition(valueStart);
             in.SkipValue();
+            return false;
         }
     }
 

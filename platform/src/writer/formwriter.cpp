@@ -35,6 +35,15 @@ bool currentValue(const PathTarget& target, const TComponent& root, std::string&
     return true;
 }
 
+/// Whether the model holds nothing (nil) where the file named something: a reference to
+/// a component of another form, or to one that the read did not find. The model does
+/// not hold the name, so the record keeps it as it stood.
+bool unresolvedReference(std::string_view modelValue, std::string_view storedValue)
+{
+    const auto nil = static_cast<char>(formfile::vaNil);
+    return modelValue.size() == 1 && modelValue[0] == nil && !storedValue.empty() && storedValue[0] != nil;
+}
+
 bool sameTarget(const void* object, const void* row, const void* own, const WrittenValue& value)
 {
     return object == value.object && row == value.row && own == value.own;
@@ -217,14 +226,15 @@ private:
             // A value of the class's own code that the writer stores only where the file
             // held it: from the model, in its place.
             const bool inPlace = index < 0 && target.own && !value.empty();
-            if (m_mode == WriteMode::Canonical) {
+            if (m_mode == WriteMode::Canonical && !kept->standIn) {
                 // Written below, from the model, in the class's order.
                 if (index >= 0) inFile[static_cast<std::size_t>(index)] = true;
                 else if (inPlace) out.push_back({order, record(path, value)});
                 continue;
             }
             if (unchanged) {
-                out.push_back({order, std::string(raw)});
+                // A stand-in's class order is unknown: in the writer's form, in its place.
+                out.push_back({order, m_mode == WriteMode::Canonical ? record(path, value) : std::string(raw)});
                 if (index >= 0) written[static_cast<std::size_t>(index)] = true;
             } else if (index >= 0 && !written[static_cast<std::size_t>(index)]) {
                 out.push_back({order, record(path, value)});
@@ -296,7 +306,8 @@ void NoteLoadedValues(StoredForm& stored, const TComponent& root)
         kept->nameAtLoad = toUtf8(component->Name());
         for (StoredRecord& rec : kept->records) {
             std::string value;
-            rec.modelled = currentValue(resolvePropertyPath(*component, stored.path(rec)), root, value);
+            rec.modelled = !rec.skipped && currentValue(resolvePropertyPath(*component, stored.path(rec)), root, value)
+                           && !unresolvedReference(value, stored.slice(rec.valueStart, rec.end));
             rec.fingerprint = rec.modelled ? fingerprintOf(value) : 0;
         }
         values.clear();
@@ -327,6 +338,17 @@ std::vector<std::pair<std::string, std::string>> WrittenRecords(const TComponent
         const auto length = static_cast<unsigned char>(record.bytes[0]);
         out.emplace_back(record.bytes.substr(1, length), record.bytes.substr(1 + length));
     }
+    return out;
+}
+
+
+std::vector<std::pair<std::string_view, std::string_view>> KeptRecords(const TComponent& component,
+                                                                      const StoredForm& stored)
+{
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    if (const StoredComponent* kept = stored.find(&component); kept && kept->fromFile)
+        for (const StoredRecord& rec : kept->records)
+            out.emplace_back(stored.path(rec), stored.slice(rec.valueStart, rec.end));
     return out;
 }
 

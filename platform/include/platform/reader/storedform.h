@@ -30,6 +30,10 @@ struct StoredRecord {
     /// record, a value a class streams by its own code without a write side): it is
     /// written as it stood unless an assignment replaced it.
     bool modelled = false;
+    /// True for a record whose value the read skipped (one that a lenient read refused,
+    /// one of a property that a stand-in's class lacks): the model holds nothing of it,
+    /// whatever the path names.
+    bool skipped = false;
 };
 
 /// A component's record as it stood.
@@ -42,6 +46,10 @@ struct StoredComponent {
     /// False for the entry of a component that no record made (one that holds only
     /// assigned values).
     bool fromFile = false;
+    /// True when a component of another class stood in for the record's class (a
+    /// placeholder, a look-alike): the order in which the record's class declares its
+    /// properties is unknown, so its records keep the file's order in either mode.
+    bool standIn = false;
     /// The name the component bore once the read was done (UTF-8), which may differ from
     /// the stored one (a lenient read gives a name taken the first free one of name_1,
     /// ...): while it bears that name, its header is written as it stood.

@@ -48,4 +48,11 @@ std::string WriteComponentRecord(const TComponent& component, const TComponent& 
 std::vector<std::pair<std::string, std::string>> WrittenRecords(const TComponent& component, const TComponent& root,
                                                                 const StoredForm* stored, WriteMode mode);
 
+/// The property records that the read kept for `component`, each path and value's bytes
+/// as they stood: what the writer writes for a component that nothing has changed since
+/// the read, found without taking note of the model's values. Empty for a component
+/// that no record made.
+std::vector<std::pair<std::string_view, std::string_view>> KeptRecords(const TComponent& component,
+                                                                      const StoredForm& stored);
+
 } // namespace platform

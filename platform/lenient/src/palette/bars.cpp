@@ -44,7 +44,7 @@ inline constexpr TPropInfo StatusPanelProperties[] = {
     Alignment, PanelBevel, BiDiMode, ParentBiDiMode, ordProp("Style", types::StatusPanelStyle, psText), PanelText, PanelWidth,
 };
 inline constexpr TPropInfo StatusBarOwnRows[] = {
-    boolProp("AutoHint", false), withDefault(Align, alBottom), Color, ParentColor, Panels, SimplePanel, SimpleText, SizeGrip,
+    boolProp("AutoHint", false), withDefault(Align, alBottom), Color, ParentColor, Panels, alwaysWritten(SimplePanel), SimpleText, SizeGrip,
     boolProp("UseSystemFont", true), TabStop,
 };
 inline constexpr auto StatusBarProperties = join(WindowedRows, StatusBarOwnRows);
@@ -70,19 +70,49 @@ inline constexpr auto ControlBarProperties = join(WindowedRows, ControlBarOwnRow
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TToolBar, ComCtrls, ToolBarProperties)
+// The order in which TToolBar declares its properties, as files hold them.
+inline constexpr std::string_view ToolBarInOrderNames[] = {
+    "Align", "Anchors", "AutoSize", "BorderWidth", "ButtonHeight", "ButtonWidth", "Caption", "Color",
+    "EdgeBorders", "EdgeInner", "EdgeOuter", "Flat", "Font", "HotImages", "Images", "List", "ParentColor",
+    "ParentFont", "ParentShowHint", "ShowCaptions", "ShowHint", "TabOrder", "Wrapable"
+};
+inline constexpr auto ToolBarInOrder = declaredOrder(ToolBarProperties, ToolBarInOrderNames);
+PLATFORM_CLASS_RECORD(TToolBar, ComCtrls, ToolBarInOrder)
 
-PLATFORM_CLASS_RECORD(TToolButton, ComCtrls, ToolButtonProperties)
+// The order in which TToolButton declares its properties, as files hold them.
+inline constexpr std::string_view ToolButtonInOrderNames[] = {
+    "Action", "Caption", "DropdownMenu", "Enabled", "Wrap", "Visible", "DropDownMenu", "ImageIndex",
+    "ParentShowHint", "ShowHint", "Style", "OnClick"
+};
+inline constexpr auto ToolButtonInOrder = declaredOrder(ToolButtonProperties, ToolButtonInOrderNames);
+PLATFORM_CLASS_RECORD(TToolButton, ComCtrls, ToolButtonInOrder)
 
-PLATFORM_CLASS_RECORD(TProgressBar, ComCtrls, ProgressBarProperties)
+// The order in which TProgressBar declares its properties, as files hold them.
+inline constexpr std::string_view ProgressBarInOrderNames[] = {
+    "Align", "Anchors", "Min", "Max", "ParentShowHint", "Position", "ShowHint", "Step", "TabOrder", "Visible"
+};
+inline constexpr auto ProgressBarInOrder = declaredOrder(ProgressBarProperties, ProgressBarInOrderNames);
+PLATFORM_CLASS_RECORD(TProgressBar, ComCtrls, ProgressBarInOrder)
 
-PLATFORM_CLASS_RECORD(TTrackBar, ComCtrls, TrackBarProperties)
+// The order in which TTrackBar declares its properties, as files hold them.
+inline constexpr std::string_view TrackBarInOrderNames[] = {
+    "Max", "Min", "Orientation", "ParentShowHint", "Frequency", "Position", "SelEnd", "SelStart", "ShowHint",
+    "TabOrder", "ThumbLength", "TickMarks", "TickStyle", "OnChange"
+};
+inline constexpr auto TrackBarInOrder = declaredOrder(TrackBarProperties, TrackBarInOrderNames);
+PLATFORM_CLASS_RECORD(TTrackBar, ComCtrls, TrackBarInOrder)
 
 PLATFORM_CLASS_RECORD(TStatusPanel, ComCtrls, StatusPanelProperties)
 
 PLATFORM_CLASS_RECORD(TStatusPanels, ComCtrls)
 
-PLATFORM_CLASS_RECORD(TStatusBar, ComCtrls, StatusBarProperties)
+// The order in which TStatusBar declares its properties, as files hold them.
+inline constexpr std::string_view StatusBarInOrderNames[] = {
+    "Align", "AutoHint", "Color", "Font", "Panels", "ParentFont", "SimplePanel", "SimpleText", "SizeGrip",
+    "UseSystemFont", "Visible", "OnDrawPanel"
+};
+inline constexpr auto StatusBarInOrder = declaredOrder(StatusBarProperties, StatusBarInOrderNames);
+PLATFORM_CLASS_RECORD(TStatusBar, ComCtrls, StatusBarInOrder)
 
 PLATFORM_CLASS_RECORD(TCoolBand, ComCtrls, CoolBandProperties)
 

@@ -49,17 +49,40 @@ inline constexpr auto DBNavigatorProperties = join(WindowedRows, DBNavigatorOwnR
 
 PLATFORM_CLASS_RECORD(TBitBtn, Buttons, BitBtnProperties)
 
-PLATFORM_CLASS_RECORD(TSpeedButton, Buttons, SpeedButtonProperties)
+// The order in which TSpeedButton declares its properties, as files hold them.
+inline constexpr std::string_view SpeedButtonInOrderNames[] = {
+    "GroupIndex", "Down", "Caption", "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs",
+    "ParentFont", "ParentShowHint", "ShowHint", "Spacing", "Visible", "OnClick"
+};
+inline constexpr auto SpeedButtonInOrder = declaredOrder(SpeedButtonProperties, SpeedButtonInOrderNames);
+PLATFORM_CLASS_RECORD(TSpeedButton, Buttons, SpeedButtonInOrder)
 
-PLATFORM_CLASS_RECORD(TCheckBox, module::StdCtrls, CheckBoxProperties)
+// The order in which TCheckBox declares its properties, as files hold them.
+inline constexpr std::string_view CheckBoxInOrderNames[] = {
+    "AllowGrayed", "Alignment", "TabStop", "Caption", "Checked", "Color", "DoubleBuffered", "Enabled", "Font",
+    "ParentColor", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint", "State", "TabOrder",
+    "Visible", "OnClick"
+};
+inline constexpr auto CheckBoxInOrder = declaredOrder(CheckBoxProperties, CheckBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TCheckBox, module::StdCtrls, CheckBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TRadioButton, module::StdCtrls, RadioButtonProperties)
+// The order in which TRadioButton declares its properties, as files hold them.
+inline constexpr std::string_view RadioButtonInOrderNames[] = {
+    "Caption", "Checked", "TabOrder", "TabStop", "OnClick"
+};
+inline constexpr auto RadioButtonInOrder = declaredOrder(RadioButtonProperties, RadioButtonInOrderNames);
+PLATFORM_CLASS_RECORD(TRadioButton, module::StdCtrls, RadioButtonInOrder)
 
 PLATFORM_CLASS_RECORD(TMediaPlayer, u"MPlayer", MediaPlayerProperties)
 
 PLATFORM_CLASS_RECORD(TDBCheckBox, DBCtrls, DBCheckBoxProperties)
 
-PLATFORM_CLASS_RECORD(TDBNavigator, DBCtrls, DBNavigatorProperties)
+// The order in which TDBNavigator declares its properties, as files hold them.
+inline constexpr std::string_view DBNavigatorInOrderNames[] = {
+    "DataSource", "VisibleButtons", "Align", "Anchors", "Flat", "ParentShowHint", "ShowHint", "TabOrder"
+};
+inline constexpr auto DBNavigatorInOrder = declaredOrder(DBNavigatorProperties, DBNavigatorInOrderNames);
+PLATFORM_CLASS_RECORD(TDBNavigator, DBCtrls, DBNavigatorInOrder)
 
 TBitmap* TBitBtn::Glyph() const { return m_glyph.get(*this, pal::BitBtnGlyph); }
 TBitmap* TSpeedButton::Glyph() const { return m_glyph.get(*this, pal::SpeedGlyph); }

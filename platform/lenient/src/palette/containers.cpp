@@ -59,19 +59,62 @@ inline constexpr TPropInfo PageProperties[] = {Caption};
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TPanel, module::ExtCtrls, PanelProperties)
+// The order in which TPanel declares its properties, as files hold them.
+inline constexpr std::string_view PanelInOrderNames[] = {
+    "Anchors", "Enabled", "Align", "Alignment", "AutoSize", "BevelInner", "BevelOuter", "BevelWidth",
+    "BiDiMode", "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DoubleBuffered",
+    "Font", "ParentBiDiMode", "ParentBackground", "ParentColor", "ParentCtl3D", "ParentDoubleBuffered",
+    "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "VerticalAlignment", "Visible",
+    "OnClick", "OnDblClick", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"
+};
+inline constexpr auto PanelInOrder = declaredOrder(PanelProperties, PanelInOrderNames);
+PLATFORM_CLASS_RECORD(TPanel, module::ExtCtrls, PanelInOrder)
 
-PLATFORM_CLASS_RECORD(TGroupBox, module::StdCtrls, GroupBoxProperties)
+// The order in which TGroupBox declares its properties, as files hold them.
+inline constexpr std::string_view GroupBoxInOrderNames[] = {
+    "Align", "Anchors", "Enabled", "Caption", "Color", "Constraints", "Font", "ParentColor", "ParentFont",
+    "PopupMenu", "TabOrder", "StyleElements", "Visible"
+};
+inline constexpr auto GroupBoxInOrder = declaredOrder(GroupBoxProperties, GroupBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TGroupBox, module::StdCtrls, GroupBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TRadioGroup, module::ExtCtrls, RadioGroupProperties)
+// The order in which TRadioGroup declares its properties, as files hold them.
+inline constexpr std::string_view RadioGroupInOrderNames[] = {
+    "Align", "Caption", "Columns", "Enabled", "Font", "ItemIndex", "Items", "ParentFont", "TabOrder",
+    "Visible", "OnClick"
+};
+inline constexpr auto RadioGroupInOrder = declaredOrder(RadioGroupProperties, RadioGroupInOrderNames);
+PLATFORM_CLASS_RECORD(TRadioGroup, module::ExtCtrls, RadioGroupInOrder)
 
-PLATFORM_CLASS_RECORD(TScrollBox, module::Forms, ScrollBoxProperties)
+// The order in which TScrollBox declares its properties, as files hold them.
+inline constexpr std::string_view ScrollBoxInOrderNames[] = {
+    "BevelEdges", "HorzScrollBar", "VertScrollBar", "Align", "AutoScroll", "BevelInner", "BevelKind",
+    "BevelOuter", "BorderStyle", "Padding", "TabOrder", "OnMouseWheelDown", "OnMouseWheelUp"
+};
+inline constexpr auto ScrollBoxInOrder = declaredOrder(ScrollBoxProperties, ScrollBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TScrollBox, module::Forms, ScrollBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TPageControl, ComCtrls, PageControlProperties)
+// The order in which TPageControl declares its properties, as files hold them.
+inline constexpr std::string_view PageControlInOrderNames[] = {
+    "ActivePage", "Align", "Font", "HotTrack", "MultiLine", "ParentFont", "Style", "TabIndex", "TabOrder",
+    "TabStop", "OnChange", "OnChanging"
+};
+inline constexpr auto PageControlInOrder = declaredOrder(PageControlProperties, PageControlInOrderNames);
+PLATFORM_CLASS_RECORD(TPageControl, ComCtrls, PageControlInOrder)
 
-PLATFORM_CLASS_RECORD(TTabSheet, ComCtrls, TabSheetProperties)
+// The order in which TTabSheet declares its properties, as files hold them.
+inline constexpr std::string_view TabSheetInOrderNames[] = {
+    "Caption", "ImageIndex", "TabVisible", "OnEnter", "OnMouseMove"
+};
+inline constexpr auto TabSheetInOrder = declaredOrder(TabSheetProperties, TabSheetInOrderNames);
+PLATFORM_CLASS_RECORD(TTabSheet, ComCtrls, TabSheetInOrder)
 
-PLATFORM_CLASS_RECORD(TTabControl, ComCtrls, TabControlProperties)
+// The order in which TTabControl declares its properties, as files hold them.
+inline constexpr std::string_view TabControlInOrderNames[] = {
+    "Align", "HotTrack", "TabOrder", "Tabs", "TabIndex", "OnChange"
+};
+inline constexpr auto TabControlInOrder = declaredOrder(TabControlProperties, TabControlInOrderNames);
+PLATFORM_CLASS_RECORD(TTabControl, ComCtrls, TabControlInOrder)
 
 PLATFORM_CLASS_RECORD(TTabbedNotebook, u"TabNotBk", TabbedNotebookProperties)
 

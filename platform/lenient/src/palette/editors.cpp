@@ -28,7 +28,8 @@ inline constexpr TPropInfo RichEditProperties[] = {boolProp("HideScrollBars", tr
 
 inline constexpr TPropInfo SpinEditOwnRows[] = {
     boolProp("AutoSelect", true), boolProp("AutoSize", true), ColorWindow, ParentColor, boolProp("EditorEnabled", true),
-    ordProp("Increment", types::Integer, 1), MaxLength, MaxValue, MinValue, ReadOnly, TabStopTrue, Value,
+    ordProp("Increment", types::Integer, 1), MaxLength, alwaysWritten(MaxValue), alwaysWritten(MinValue), ReadOnly,
+    TabStopTrue, alwaysWritten(Value),
 };
 inline constexpr auto SpinEditProperties = join(WindowedRows, SpinEditOwnRows);
 
@@ -75,29 +76,88 @@ inline constexpr auto DBLookupComboBoxProperties = join(WindowedRows, DBLookupCo
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TComboBox, module::StdCtrls, ComboBoxProperties)
+// The order in which TComboBox declares its properties, as files hold them.
+inline constexpr std::string_view ComboBoxInOrderNames[] = {
+    "BevelInner", "BevelOuter", "CharCase", "DoubleBuffered", "ImeName", "ParentDoubleBuffered", "Style",
+    "Anchors", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "ItemHeight", "ItemIndex", "MaxLength",
+    "ParentCtl3D", "ParentFont", "Sorted", "Items", "ParentShowHint", "ShowHint", "TabOrder", "Text",
+    "TextHint", "Visible", "OnChange", "OnClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown",
+    "OnKeyPress", "OnSelect"
+};
+inline constexpr auto ComboBoxInOrder = declaredOrder(ComboBoxProperties, ComboBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TComboBox, module::StdCtrls, ComboBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TMemo, module::StdCtrls, MemoProperties)
+// The order in which TMemo declares its properties, as files hold them.
+inline constexpr std::string_view MemoInOrderNames[] = {
+    "Anchors", "BevelInner", "BevelKind", "BevelOuter", "Align", "Alignment", "BorderStyle", "Color", "Ctl3D",
+    "EditMargins", "Enabled", "Font", "ImeName", "Lines", "ParentFont", "TabStop", "ParentColor",
+    "ParentCtl3D", "ReadOnly", "ScrollBars", "TabOrder", "Visible", "WantReturns", "WordWrap", "OnChange",
+    "OnClick"
+};
+inline constexpr auto MemoInOrder = declaredOrder(MemoProperties, MemoInOrderNames);
+PLATFORM_CLASS_RECORD(TMemo, module::StdCtrls, MemoInOrder)
 
-PLATFORM_CLASS_RECORD(TRichEdit, ComCtrls, RichEditProperties)
+// The order in which TRichEdit declares its properties, as files hold them.
+inline constexpr std::string_view RichEditInOrderNames[] = {
+    "Align", "BevelInner", "BevelOuter", "BevelKind", "BorderStyle", "Color", "Ctl3D", "Font", "ImeName",
+    "Lines", "MaxLength", "ParentCtl3D", "ParentFont", "PopupMenu", "ReadOnly", "ScrollBars", "TabOrder",
+    "OnKeyPress"
+};
+inline constexpr auto RichEditInOrder = declaredOrder(RichEditProperties, RichEditInOrderNames);
+PLATFORM_CLASS_RECORD(TRichEdit, ComCtrls, RichEditInOrder)
 
-PLATFORM_CLASS_RECORD(TSpinEdit, Samples, SpinEditProperties)
+// The order in which TSpinEdit declares its properties, as files hold them.
+inline constexpr std::string_view SpinEditInOrderNames[] = {
+    "Increment", "MaxLength", "MaxValue", "MinValue", "ParentShowHint", "ShowHint", "TabOrder", "Value",
+    "OnChange", "OnKeyUp"
+};
+inline constexpr auto SpinEditInOrder = declaredOrder(SpinEditProperties, SpinEditInOrderNames);
+PLATFORM_CLASS_RECORD(TSpinEdit, Samples, SpinEditInOrder)
 
-PLATFORM_CLASS_RECORD(TMaskEdit, module::StdCtrls, MaskEditProperties)
+// The order in which TMaskEdit declares its properties, as files hold them.
+inline constexpr std::string_view MaskEditInOrderNames[] = {
+    "EditMask", "ImeName", "MaxLength", "TabOrder", "Text"
+};
+inline constexpr auto MaskEditInOrder = declaredOrder(MaskEditProperties, MaskEditInOrderNames);
+PLATFORM_CLASS_RECORD(TMaskEdit, module::StdCtrls, MaskEditInOrder)
 
 PLATFORM_CLASS_RECORD(TBoundLabel, module::ExtCtrls)
 
-PLATFORM_CLASS_RECORD(TLabeledEdit, module::ExtCtrls, LabeledEditProperties)
+// The order in which TLabeledEdit declares its properties, as files hold them.
+inline constexpr std::string_view LabeledEditInOrderNames[] = {
+    "Alignment", "EditLabel", "Enabled", "Font", "LabelPosition", "LabelSpacing", "MaxLength", "NumbersOnly",
+    "ParentFont", "ParentShowHint", "PasswordChar", "ShowHint", "TabOrder", "Text", "TextHint"
+};
+inline constexpr auto LabeledEditInOrder = declaredOrder(LabeledEditProperties, LabeledEditInOrderNames);
+PLATFORM_CLASS_RECORD(TLabeledEdit, module::ExtCtrls, LabeledEditInOrder)
 
 PLATFORM_CLASS_RECORD(TDriveComboBox, u"FileCtrl", FileControlProperties)
 
 PLATFORM_CLASS_RECORD(TFilterComboBox, u"FileCtrl", FileControlProperties)
 
-PLATFORM_CLASS_RECORD(TDateTimePicker, ComCtrls, DateTimePickerProperties)
+// The order in which TDateTimePicker declares its properties, as files hold them.
+inline constexpr std::string_view DateTimePickerInOrderNames[] = {
+    "CalAlignment", "Date", "Time", "DateFormat", "DateMode", "Font", "Kind", "ParentFont", "ParseInput",
+    "TabOrder", "Visible", "OnChange"
+};
+inline constexpr auto DateTimePickerInOrder = declaredOrder(DateTimePickerProperties, DateTimePickerInOrderNames);
+PLATFORM_CLASS_RECORD(TDateTimePicker, ComCtrls, DateTimePickerInOrder)
 
-PLATFORM_CLASS_RECORD(TUpDown, ComCtrls, UpDownProperties)
+// The order in which TUpDown declares its properties, as files hold them.
+inline constexpr std::string_view UpDownInOrderNames[] = {
+    "ArrowKeys", "Associate", "Min", "Max", "ParentShowHint", "Position", "ShowHint", "TabOrder", "Thousands",
+    "Visible", "Wrap", "OnClick"
+};
+inline constexpr auto UpDownInOrder = declaredOrder(UpDownProperties, UpDownInOrderNames);
+PLATFORM_CLASS_RECORD(TUpDown, ComCtrls, UpDownInOrder)
 
-PLATFORM_CLASS_RECORD(TStaticText, module::StdCtrls, StaticTextProperties)
+// The order in which TStaticText declares its properties, as files hold them.
+inline constexpr std::string_view StaticTextInOrderNames[] = {
+    "AutoSize", "BevelInner", "BevelKind", "BorderStyle", "Caption", "Color", "Font", "ParentColor",
+    "ParentFont", "TabOrder"
+};
+inline constexpr auto StaticTextInOrder = declaredOrder(StaticTextProperties, StaticTextInOrderNames);
+PLATFORM_CLASS_RECORD(TStaticText, module::StdCtrls, StaticTextInOrder)
 
 PLATFORM_CLASS_RECORD(TColorBox, module::ExtCtrls, ColorBoxProperties)
 
@@ -105,11 +165,28 @@ PLATFORM_CLASS_RECORD(TDBEdit, DBCtrls, DataRows)
 
 PLATFORM_CLASS_RECORD(TDBText, DBCtrls, DataRows)
 
-PLATFORM_CLASS_RECORD(TDBMemo, DBCtrls, DBMemoProperties)
+// The order in which TDBMemo declares its properties, as files hold them.
+inline constexpr std::string_view DBMemoInOrderNames[] = {
+    "Color", "TabStop", "DataField", "DataSource", "Font", "ImeName", "ParentFont", "ReadOnly", "ScrollBars",
+    "TabOrder"
+};
+inline constexpr auto DBMemoInOrder = declaredOrder(DBMemoProperties, DBMemoInOrderNames);
+PLATFORM_CLASS_RECORD(TDBMemo, DBCtrls, DBMemoInOrder)
 
-PLATFORM_CLASS_RECORD(TDBComboBox, DBCtrls, DBComboBoxProperties)
+// The order in which TDBComboBox declares its properties, as files hold them.
+inline constexpr std::string_view DBComboBoxInOrderNames[] = {
+    "DataField", "DataSource", "ImeName", "ItemHeight", "Items", "TabOrder", "OnChange"
+};
+inline constexpr auto DBComboBoxInOrder = declaredOrder(DBComboBoxProperties, DBComboBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TDBComboBox, DBCtrls, DBComboBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TDBLookupComboBox, DBCtrls, DBLookupComboBoxProperties)
+// The order in which TDBLookupComboBox declares its properties, as files hold them.
+inline constexpr std::string_view DBLookupComboBoxInOrderNames[] = {
+    "Anchors", "Color", "DataField", "DataSource", "Enabled", "Font", "KeyField", "ListField", "ListSource",
+    "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "OnClick", "OnEnter", "OnExit"
+};
+inline constexpr auto DBLookupComboBoxInOrder = declaredOrder(DBLookupComboBoxProperties, DBLookupComboBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TDBLookupComboBox, DBCtrls, DBLookupComboBoxInOrder)
 
 TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner) { setValue(props::AutoSize, false); }
 

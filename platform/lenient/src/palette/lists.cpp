@@ -65,7 +65,7 @@ inline constexpr auto ListViewProperties = join(WindowedRows, ListViewOwnRows, E
 
 inline constexpr TPropInfo TreeViewOwnRows[] = {
     boolProp("AutoExpand", false), BorderStyle, ColorWindow, ParentColor, boolProp("HideSelection", true),
-    boolProp("HotTrack", false), Images, ordProp("Indent", types::Integer, 19), ReadOnly, boolProp("RowSelect", false),
+    boolProp("HotTrack", false), Images, ordProp("Indent", types::Integer, nodefault, 19), ReadOnly, boolProp("RowSelect", false),
     boolProp("ShowButtons", true), boolProp("ShowLines", true), boolProp("ShowRoot", true),
     ordProp("SortType", types::ListViewSortType, stNone), refProp("StateImages", types::ImageListRef), TabStopTrue,
 };
@@ -88,9 +88,23 @@ inline constexpr auto ColorListBoxProperties = join(WindowedRows, ColorBoxOwnRow
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TListBox, module::StdCtrls, ListBoxProperties)
+// The order in which TListBox declares its properties, as files hold them.
+inline constexpr std::string_view ListBoxInOrderNames[] = {
+    "Columns", "DragMode", "Enabled", "ExtendedSelect", "IntegralHeight", "Align", "BorderStyle", "Color",
+    "Ctl3D", "Font", "Constraints", "ItemHeight", "Items", "MultiSelect", "ParentColor", "ParentCtl3D",
+    "ParentFont", "PopupMenu", "Sorted", "Style", "TabOrder", "OnClick", "OnDblClick", "OnDragDrop",
+    "OnDragOver", "OnDrawItem", "OnEndDrag", "OnKeyDown", "OnKeyPress", "OnMeasureItem", "OnMouseDown",
+    "OnMouseMove"
+};
+inline constexpr auto ListBoxInOrder = declaredOrder(ListBoxProperties, ListBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TListBox, module::StdCtrls, ListBoxInOrder)
 
-PLATFORM_CLASS_RECORD(TCheckListBox, module::StdCtrls, CheckListBoxProperties)
+// The order in which TCheckListBox declares its properties, as files hold them.
+inline constexpr std::string_view CheckListBoxInOrderNames[] = {
+    "OnClickCheck", "Align", "BorderStyle", "Color", "Flat", "ItemHeight", "Sorted", "TabOrder", "OnDblClick"
+};
+inline constexpr auto CheckListBoxInOrder = declaredOrder(CheckListBoxProperties, CheckListBoxInOrderNames);
+PLATFORM_CLASS_RECORD(TCheckListBox, module::StdCtrls, CheckListBoxInOrder)
 
 PLATFORM_CLASS_RECORD(TDirectoryListBox, u"FileCtrl", FileControlProperties)
 
@@ -133,7 +147,14 @@ PLATFORM_CLASS_RECORD(TColumn, DBGrids, ColumnProperties)
 
 PLATFORM_CLASS_RECORD(TDBGridColumns, DBGrids)
 
-PLATFORM_CLASS_RECORD(TDBGrid, DBGrids, DBGridProperties)
+// The order in which TDBGrid declares its properties, as files hold them.
+inline constexpr std::string_view DBGridInOrderNames[] = {
+    "Ctl3D", "Align", "BorderStyle", "TabStop", "DataSource", "FixedColor", "Font", "Options", "ParentCtl3D",
+    "ParentFont", "ReadOnly", "TabOrder", "TitleFont", "OnCellClick", "OnDblClick", "OnKeyDown", "OnKeyUp",
+    "OnMouseMove", "Columns", "OnColEnter", "OnEnter"
+};
+inline constexpr auto DBGridInOrder = declaredOrder(DBGridProperties, DBGridInOrderNames);
+PLATFORM_CLASS_RECORD(TDBGrid, DBGrids, DBGridInOrder)
 
 // A column's WidthType, stored as a number or a list of one: a width of -1 or -2 asks
 // for the texts' or the header's width; the record stays as it stood.
@@ -183,9 +204,27 @@ struct TListView::OwnValues {
     static constexpr TOwnValue rows[] = {{"Items.Data", read, write}};
 };
 
-PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewProperties, 0, {.ownValues = TListView::OwnValues::rows})
+// The order in which TListView declares its properties, as files hold them.
+inline constexpr std::string_view ListViewInOrderNames[] = {
+    "Color", "Align", "Anchors", "BevelInner", "BorderStyle", "Checkboxes", "Columns", "ColumnClick", "Ctl3D",
+    "DragMode", "Font", "FlatScrollBars", "GridLines", "HideSelection", "HotTrack", "HotTrackStyles",
+    "IconOptions", "Items", "MultiSelect", "OwnerData", "OwnerDraw", "ReadOnly", "ParentColor", "RowSelect",
+    "ParentFont", "ParentShowHint", "ShowColumnHeaders", "ShowHint", "SmallImages", "SortType", "TabOrder",
+    "ViewStyle", "OnChange", "OnChanging", "OnClick", "OnColumnClick", "OnCompare", "OnData", "OnDataFind",
+    "OnDblClick", "OnDeletion", "OnDrawItem", "OnEdited", "OnDragDrop", "OnDragOver", "OnKeyDown",
+    "OnMouseMove"
+};
+inline constexpr auto ListViewInOrder = declaredOrder(ListViewProperties, ListViewInOrderNames);
+PLATFORM_CLASS_RECORD(TListView, ComCtrls, ListViewInOrder, 0, {.ownValues = TListView::OwnValues::rows})
 
-PLATFORM_CLASS_RECORD(TTreeView, ComCtrls, TreeViewProperties)
+// The order in which TTreeView declares its properties, as files hold them.
+inline constexpr std::string_view TreeViewInOrderNames[] = {
+    "Align", "AutoExpand", "BorderStyle", "Ctl3D", "Font", "HotTrack", "HideSelection", "Images", "Indent",
+    "ParentCtl3D", "ParentFont", "PopupMenu", "ReadOnly", "ShowButtons", "ShowLines", "ShowRoot", "TabOrder",
+    "Visible", "OnChange", "OnClick", "OnDblClick", "OnEdited", "OnEditing", "OnKeyDown", "OnKeyPress"
+};
+inline constexpr auto TreeViewInOrder = declaredOrder(TreeViewProperties, TreeViewInOrderNames);
+PLATFORM_CLASS_RECORD(TTreeView, ComCtrls, TreeViewInOrder)
 
 PLATFORM_CLASS_RECORD(THeaderSection, ComCtrls, HeaderSectionProperties)
 

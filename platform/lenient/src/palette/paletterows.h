@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 
 namespace lenient::paletterows {
 
@@ -49,6 +50,42 @@ constexpr auto join(const Parts&... parts)
     std::size_t at = 0;
     ((std::copy(std::begin(parts), std::end(parts), rows.begin() + static_cast<std::ptrdiff_t>(at)), at += PartSize<Parts>::value), ...);
     return rows;
+}
+
+/// The row of a key that the class declares without a default: the writer stores it
+/// whatever its value.
+constexpr TPropInfo alwaysWritten(const TPropInfo& key)
+{
+    TPropInfo row = key;
+    row.Slot = &key.key();
+    row.HasDefault = false;
+    return row;
+}
+
+/// A class's rows in the order in which the class declares them, which is the order in
+/// which a writer stores them: the rows that `order` names first, in its order (names
+/// of values that the class streams by its own code, which have no row, are passed
+/// over), then the others in the table's order.
+template <class Rows, std::size_t M>
+constexpr auto declaredOrder(const Rows& rows, const std::string_view (&order)[M])
+{
+    constexpr std::size_t N = PartSize<Rows>::value;
+    std::array<TPropInfo, N> out{};
+    std::array<bool, N> taken{};
+    std::size_t at = 0;
+    const auto place = [&](std::size_t i) {
+        out[at++] = std::begin(rows)[i];
+        taken[i] = true;
+    };
+    for (const std::string_view name : order)
+        for (std::size_t i = 0; i < N; ++i)
+            if (!taken[i] && std::begin(rows)[i].Name == name) {
+                place(i);
+                break;
+            }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!taken[i]) place(i);
+    return out;
 }
 
 // --- Rows that many classes share ------------------------------------------------------

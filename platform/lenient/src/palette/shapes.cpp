@@ -22,13 +22,28 @@ inline constexpr auto SplitterProperties = join(GraphicRows, SplitterOwnRows);
 
 } // namespace
 
-PLATFORM_CLASS_RECORD(TBevel, module::ExtCtrls, BevelProperties)
+// The order in which TBevel declares its properties, as files hold them.
+inline constexpr std::string_view BevelInOrderNames[] = {
+    "Align", "Anchors", "ParentShowHint", "Shape", "ShowHint", "Style"
+};
+inline constexpr auto BevelInOrder = declaredOrder(BevelProperties, BevelInOrderNames);
+PLATFORM_CLASS_RECORD(TBevel, module::ExtCtrls, BevelInOrder)
 
-PLATFORM_CLASS_RECORD(TShape, module::ExtCtrls, ShapeProperties)
+// The order in which TShape declares its properties, as files hold them.
+inline constexpr std::string_view ShapeInOrderNames[] = {
+    "Align", "Brush", "Pen", "Shape", "OnMouseDown", "OnMouseUp"
+};
+inline constexpr auto ShapeInOrder = declaredOrder(ShapeProperties, ShapeInOrderNames);
+PLATFORM_CLASS_RECORD(TShape, module::ExtCtrls, ShapeInOrder)
 
 PLATFORM_CLASS_RECORD(TPaintBox, module::ExtCtrls, PaintBoxProperties)
 
-PLATFORM_CLASS_RECORD(TSplitter, module::ExtCtrls, SplitterProperties)
+// The order in which TSplitter declares its properties, as files hold them.
+inline constexpr std::string_view SplitterInOrderNames[] = {
+    "Align", "Beveled", "Color", "MinSize", "ParentColor", "ResizeStyle", "Visible"
+};
+inline constexpr auto SplitterInOrder = declaredOrder(SplitterProperties, SplitterInOrderNames);
+PLATFORM_CLASS_RECORD(TSplitter, module::ExtCtrls, SplitterInOrder)
 
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner)
 {
