@@ -125,11 +125,15 @@ long long scaledAsLoaded(const Properties& form, long long v)
     return scaled ? mulDiv(v, 96, ppi) : v;
 }
 
+/// The key of an object's header word (object, inherited, inline): not a property name,
+/// it holds a space.
+const std::string HeaderWord = " header";
+
 /// What a rendering says of its objects: each object's path with its own properties
-/// (the one-line ones), in file order.
+/// (the one-line ones), in file order; the header's word under HeaderWord.
 std::vector<std::pair<std::string, std::map<std::string, std::string>>> objectsOf(const std::string& rendering)
 {
-    static const std::regex header(R"(^( *)(?:object|inherited|inline) (?:([^:]+): )?.*$)");
+    static const std::regex header(R"(^( *)(object|inherited|inline) (?:([^:]+): )?.*$)");
     static const std::regex property(R"(^( *)([A-Za-z0-9_.]+) = (.*)$)");
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> objects;
     std::vector<std::string> path;
@@ -142,11 +146,11 @@ std::vector<std::pair<std::string, std::map<std::string, std::string>>> objectsO
             const std::size_t level = static_cast<std::size_t>(m[1].length()) / 2;
             path.resize(level);
             open.resize(level);
-            path.push_back(m[2]);
+            path.push_back(m[3]);
             std::string joined;
             for (const auto& name : path) joined += (joined.empty() ? "" : ".") + name;
             open.push_back(objects.size());
-            objects.push_back({joined, {}});
+            objects.push_back({joined, {{HeaderWord, m[2]}}});
         } else if (std::regex_match(line, m, property) && !open.empty() && static_cast<std::size_t>(m[1].length()) / 2 == open.size()) {
             objects[open.back()].second[m[2]] = m[3];
         }
@@ -298,6 +302,9 @@ TEST_F(LayoutCommandTest, LenientlyOnRealSkinsEveryPaletteControlThatNothingMove
             if (placedByParent.count(cls) || arranging.count(classOf(parent)) || ambiguous.count(parent)) continue;
             if (p.count("Align") ? p.at("Align") != "alNone" : alignedByDefault.count(cls) > 0 && classOf(parent) != "TCoolBar") continue;
             if (p.count("Anchors") && p.at("Anchors") != "[akLeft, akTop]") continue;
+            // An inherited record that stores no size has its ancestor's, which is not in
+            // the file: the preview gives it its class's size.
+            if (p.at(HeaderWord) != "object" && (!p.count("Width") || !p.count("Height"))) continue;
             // A stored scroll position that the form's range does not allow moves the
             // form's own controls as the window opens.
             if (parent == objects.front().first &&
