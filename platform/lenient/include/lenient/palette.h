@@ -407,6 +407,9 @@ public:
     /// -2 (the texts' or the header's width) is the width asked for; anything else is
     /// passed over.
     struct OwnValues;
+
+private:
+    std::string m_storedWidthType;
 };
 PLATFORM_OWNED_COLLECTION(TListColumns, TListColumn)
 class TListView : public platform::TWinControl {

@@ -80,9 +80,9 @@ inline constexpr auto DBLookupComboBoxProperties = join(WindowedRows, DBLookupCo
 inline constexpr std::string_view ComboBoxInOrderNames[] = {
     "BevelInner", "BevelOuter", "CharCase", "DoubleBuffered", "ImeName", "ParentDoubleBuffered", "Style",
     "Anchors", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "ItemHeight", "ItemIndex", "MaxLength",
-    "ParentCtl3D", "ParentFont", "Sorted", "Items", "ParentShowHint", "ShowHint", "TabOrder", "Text",
+    "ParentCtl3D", "ParentFont", "Sorted", "ParentShowHint", "ShowHint", "TabOrder", "Text",
     "TextHint", "Visible", "OnChange", "OnClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown",
-    "OnKeyPress", "OnSelect"
+    "OnKeyPress", "OnSelect", "Items"
 };
 inline constexpr auto ComboBoxInOrder = declaredOrder(ComboBoxProperties, ComboBoxInOrderNames);
 PLATFORM_CLASS_RECORD(TComboBox, module::StdCtrls, ComboBoxInOrder)

@@ -157,9 +157,23 @@ inline constexpr auto DBGridInOrder = declaredOrder(DBGridProperties, DBGridInOr
 PLATFORM_CLASS_RECORD(TDBGrid, DBGrids, DBGridInOrder)
 
 // A column's WidthType, stored as a number or a list of one: a width of -1 or -2 asks
-// for the texts' or the header's width; the record stays as it stood.
+// for the texts' or the header's width. The value is kept as stored and written back so,
+// also where the writer writes the whole collection from the model.
 struct TListColumn::OwnValues {
     static void read(TPersistent& self, formfile::TReader& reader)
+    {
+        const std::size_t start = reader.Position();
+        takeWidth(self, reader);
+        static_cast<TListColumn&>(self).m_storedWidthType = std::string(reader.data().substr(start, reader.Position() - start));
+    }
+    static bool write(const TPersistent& self, formfile::compiler::SkinWriter& out)
+    {
+        const std::string& bytes = static_cast<const TListColumn&>(self).m_storedWidthType;
+        if (bytes.empty()) return false;
+        for (const char byte : bytes) out.writeByte(static_cast<std::uint8_t>(byte));
+        return true;
+    }
+    static void takeWidth(TPersistent& self, formfile::TReader& reader)
     {
         const auto integer = [&reader] {
             const auto type = reader.NextValue();
@@ -180,7 +194,7 @@ struct TListColumn::OwnValues {
         if (numbers.size() == 1 && numbers.front() < 0 && numbers.front() >= -2)
             self.setValue(pal::Width, static_cast<int>(numbers.front()));
     }
-    static constexpr TOwnValue rows[] = {own::dropped("WidthType", read)};
+    static constexpr TOwnValue rows[] = {{"WidthType", read, write, true}};
 };
 
 PLATFORM_CLASS_RECORD(TListColumn, ComCtrls, ListColumnProperties, 0, {.ownValues = TListColumn::OwnValues::rows})
